@@ -1,0 +1,110 @@
+#include "runtime/buttonwidget.h"
+
+#include "runtime/wrap.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace rt {
+
+namespace {
+
+constexpr int kBevel = 2; // two pixels of raised or sunken edge around the face
+constexpr int kTextMargin = 3;
+
+} // namespace
+
+ButtonWidget::ButtonWidget(QWidget* parent, const QPixmap& picture)
+    : QAbstractButton(parent)
+    , m_picture(picture)
+{
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void ButtonWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (!event->isAutoRepeat() &&
+        (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
+void ButtonWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRect face = rect().adjusted(kBevel, kBevel, -kBevel, -kBevel);
+    // A pressed button shows its face one pixel down and to the right, like a sunken key.
+    const QPoint shift = isDown() ? QPoint(1, 1) : QPoint(0, 0);
+
+    painter.fillRect(face, palette().button());
+    if (!m_picture.isNull()) {
+        painter.save();
+        painter.setClipRect(face);
+        const QPoint corner = face.center() - QPoint(m_picture.width(), m_picture.height()) / 2;
+        painter.drawPixmap(corner + shift, m_picture);
+        painter.restore();
+    }
+    drawCaption(painter, face.translated(shift));
+    drawBevel(painter);
+
+    if (hasFocus()) {
+        QPen pen(Qt::black, 1, Qt::DotLine);
+        painter.setPen(pen);
+        painter.drawRect(face.adjusted(1, 1, -2, -2).translated(shift));
+    }
+}
+
+void ButtonWidget::drawBevel(QPainter& painter) const
+{
+    const QRect r = rect().adjusted(0, 0, -1, -1);
+    const QColor light = palette().color(QPalette::Light);
+    const QColor mid = palette().color(QPalette::Mid);
+    const QColor dark = palette().color(QPalette::Shadow);
+    const QColor& outerTopLeft = isDown() ? dark : light;
+    const QColor& outerBottomRight = isDown() ? light : dark;
+    painter.setPen(outerTopLeft);
+    painter.drawLine(r.topLeft(), r.topRight());
+    painter.drawLine(r.topLeft(), r.bottomLeft());
+    painter.setPen(outerBottomRight);
+    painter.drawLine(r.bottomLeft(), r.bottomRight());
+    painter.drawLine(r.topRight(), r.bottomRight());
+    painter.setPen(mid);
+    const QRect inner = r.adjusted(1, 1, -1, -1);
+    if (isDown()) {
+        painter.drawLine(inner.topLeft(), inner.topRight());
+        painter.drawLine(inner.topLeft(), inner.bottomLeft());
+    } else {
+        painter.drawLine(inner.bottomLeft(), inner.bottomRight());
+        painter.drawLine(inner.topRight(), inner.bottomRight());
+    }
+}
+
+// The caption stands over the picture, so each line gets a soft light halo that keeps the dark
+// text legible on any part of it.
+void ButtonWidget::drawCaption(QPainter& painter, const QRect& face) const
+{
+    const QFontMetrics metrics(font());
+    const QRect area = face.adjusted(kTextMargin, 0, -kTextMargin, -kTextMargin);
+    const QStringList lines = wrapAtSpaces(text(), QFontMetricsF(font()), area.width());
+    painter.save();
+    painter.setClipRect(face);
+    int top = area.bottom() + 1 - int(lines.size()) * metrics.height();
+    const QColor halo(255, 255, 255, 150);
+    const QColor ink = palette().color(QPalette::ButtonText);
+    for (const QString& line : lines) {
+        const int left = area.left() + (area.width() - metrics.horizontalAdvance(line)) / 2;
+        const QPoint base(left, top + metrics.ascent());
+        painter.setPen(halo);
+        for (const QPoint step : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1),
+                                  QPoint(-1, -1), QPoint(1, 1), QPoint(-1, 1), QPoint(1, -1)})
+            painter.drawText(base + step, line);
+        painter.setPen(ink);
+        painter.drawText(base, line);
+        top += metrics.height();
+    }
+    painter.restore();
+}
+
+} // namespace rt

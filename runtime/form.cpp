@@ -1,0 +1,233 @@
+#include "runtime/form.h"
+
+#include "runtime/buttonwidget.h"
+#include "runtime/fonts.h"
+#include "runtime/formwindow.h"
+#include "runtime/labelwidget.h"
+#include "runtime/runtime.h"
+#include "runtime/textboxwidget.h"
+
+#include <QCoreApplication>
+#include <QStringDecoder>
+#include <algorithm>
+#include <cstring>
+
+namespace rt {
+
+namespace {
+
+QRect pixels(int left, int top, int width, int height)
+{
+    return {left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,
+            height / kTwipsPerPixel};
+}
+
+QColor fromDesignColor(std::uint32_t bgr)
+{
+    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
+
+QWidget* buildControl(const ControlDesign& design, QWidget* window)
+{
+    switch (design.kind) {
+    case Kind::Label: {
+        auto* label = new LabelWidget(window);
+        if (design.foreColor)
+            label->setTextColor(fromDesignColor(*design.foreColor));
+        label->setText(fromDesignText(design.text));
+        return label;
+    }
+    case Kind::CommandButton: {
+        const QPixmap picture = design.graphical && design.picture
+                                    ? QPixmap(QString::fromLatin1(design.picture))
+                                    : QPixmap();
+        auto* button = new ButtonWidget(window, picture);
+        button->setText(fromDesignText(design.text));
+        return button;
+    }
+    case Kind::TextBox: {
+        auto* box = new TextBoxWidget(window, design.locked);
+        box->setText(fromDesignText(design.text));
+        return box;
+    }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QString fromDesignText(const char* text)
+{
+    QStringDecoder decoder("windows-1252");
+    return decoder(QByteArrayView(text));
+}
+
+Form::Form(const FormClass& formClass)
+    : m_class(formClass)
+{
+}
+
+Form::~Form()
+{
+    // Default instances outlive the run; a window still loaded then goes with the application.
+    if (QCoreApplication::instance())
+        discard();
+}
+
+bool Form::isVisible() const
+{
+    return m_window && m_window->isVisible();
+}
+
+QWidget* Form::window() const
+{
+    return m_window;
+}
+
+Status Form::status(int code, const char* operation) const
+{
+    return {code, operation, name(), nullptr, name()};
+}
+
+Handler Form::handlerFor(const char* control) const
+{
+    for (const Binding& binding : m_class.clicks) {
+        const bool same = control && binding.control ? std::strcmp(control, binding.control) == 0
+                                                     : control == binding.control;
+        if (same)
+            return binding.click;
+    }
+    return nullptr;
+}
+
+Status Form::load()
+{
+    if (const auto planned = Runtime::global().takePlannedFailure(name(), nullptr, "Load"))
+        return status(*planned, "Load");
+    if (!m_window)
+        build();
+    return status(code::Ok, "Load");
+}
+
+Status Form::unload()
+{
+    if (const auto planned = Runtime::global().takePlannedFailure(name(), nullptr, "Unload"))
+        return status(*planned, "Unload");
+    discard();
+    return status(code::Ok, "Unload");
+}
+
+Status Form::Show()
+{
+    if (const auto planned = Runtime::global().takePlannedFailure(name(), nullptr, "Show"))
+        return status(*planned, "Show");
+    if (!m_window)
+        build();
+    m_window->show();
+    m_window->activateWindow();
+    return status(code::Ok, "Show");
+}
+
+Status Form::Hide()
+{
+    if (const auto planned = Runtime::global().takePlannedFailure(name(), nullptr, "Hide"))
+        return status(*planned, "Hide");
+    if (!m_window)
+        build();
+    m_window->hide();
+    return status(code::Ok, "Hide");
+}
+
+Status Form::setCaption(const QString& text)
+{
+    if (const auto planned = Runtime::global().takePlannedFailure(name(), nullptr, "Caption"))
+        return status(*planned, "Caption");
+    if (!m_window)
+        build();
+    m_window->setWindowTitle(text);
+    return status(code::Ok, "Caption");
+}
+
+ControlRef Form::control(std::string_view controlName)
+{
+    if (!m_window)
+        build();
+    for (const ControlRef& control : m_controls) {
+        if (controlName == control->name())
+            return control;
+    }
+    qFatal("%s has no control named %.*s", name(), int(controlName.size()), controlName.data());
+}
+
+void Form::build()
+{
+    const FormDesign& d = design();
+    const QRect client = pixels(d.clientLeft, d.clientTop, d.clientWidth, d.clientHeight);
+    auto* window = new FormWindow(QPixmap(QString::fromLatin1(d.picture)), client.size());
+    window->setWindowTitle(fromDesignText(d.caption));
+    window->setGeometry(client);
+
+    std::vector<std::pair<int, QWidget*>> tabOrder;
+    for (const ControlDesign& c : d.controls) {
+        QWidget* widget = buildControl(c, window);
+        widget->setGeometry(pixels(c.left, c.top, c.width, c.height));
+        widget->setFont(fontFor(c.font));
+        widget->setVisible(c.visible);
+        tabOrder.emplace_back(c.tabIndex, widget);
+        m_controls.push_back(std::make_shared<Control>(d.name, c, widget));
+
+        if (const Handler click = handlerFor(c.name)) {
+            auto run = [form = weak_from_this(), click] {
+                if (const FormRef me = form.lock())
+                    Runtime::global().dispatch(*me, click);
+            };
+            if (auto* label = dynamic_cast<LabelWidget*>(widget))
+                label->onClick = run;
+            else if (auto* button = dynamic_cast<ButtonWidget*>(widget))
+                QObject::connect(button, &ButtonWidget::clicked, button, run);
+        }
+    }
+    std::sort(tabOrder.begin(), tabOrder.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<QWidget*> controls;
+    for (const auto& [tabIndex, widget] : tabOrder)
+        controls.push_back(widget);
+    window->setTabOrder(controls);
+
+    if (const Handler click = handlerFor(nullptr)) {
+        window->onClick = [form = weak_from_this(), click] {
+            if (const FormRef me = form.lock())
+                Runtime::global().dispatch(*me, click);
+        };
+    }
+    window->onFrameClose = [form = weak_from_this()] {
+        if (const FormRef me = form.lock())
+            Runtime::global().frameClosed(*me);
+    };
+    m_window = window;
+    Runtime::global().notifyLoaded(*this);
+}
+
+// The window disappears at once but is freed only once control is back in the event loop,
+// since the handler or the event that unloads it may still be running inside it.
+void Form::discard()
+{
+    if (!m_window)
+        return;
+    m_controls.clear();
+    m_window->hide();
+    m_window->deleteLater();
+    m_window = nullptr;
+}
+
+Status Load(FormRef form)
+{
+    return form->load();
+}
+
+Status Unload(FormRef form)
+{
+    return form->unload();
+}
+
+} // namespace rt

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "runtime/control.h"
+#include "runtime/design.h"
+#include "runtime/status.h"
+
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace rt {
+
+class Form;
+class FormWindow;
+using FormRef = std::shared_ptr<Form>;
+
+// A Click handler. It runs with a counted reference to the window whose event it is, which keeps
+// that window object alive even when the handler unloads the window itself.
+using Handler = void (*)(FormRef me);
+
+// Binds a handler to the Click of a control, or with no control to the window's own Click.
+struct Binding {
+    const char* control;
+    Handler click;
+};
+
+// A window class: its stored design and the handlers it binds.
+struct FormClass {
+    const FormDesign& design;
+    std::span<const Binding> clicks = {};
+};
+
+// The default instance of a window class. It lives for the whole run; its window and controls
+// exist only while it is loaded, and each load builds them anew from the stored design.
+class Form : public std::enable_shared_from_this<Form> {
+public:
+    explicit Form(const FormClass& formClass);
+    ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    const FormClass& formClass() const { return m_class; }
+    const FormDesign& design() const { return m_class.design; }
+    const char* name() const { return design().name; }
+    bool isLoaded() const { return m_window != nullptr; }
+    bool isVisible() const;
+
+    // Shows the window modeless and without owner, loading it first if it is not loaded.
+    Status Show();
+    Status Hide();
+    Status setCaption(const QString& text);
+
+    // Reaching a control of a window that is not loaded loads the window, hidden.
+    ControlRef control(std::string_view name);
+
+    // The loaded window, or null. For the runtime's own use and for looking at it in tests.
+    QWidget* window() const;
+
+private:
+    friend Status Load(FormRef form);
+    friend Status Unload(FormRef form);
+    friend class Runtime;
+
+    Status load();
+    Status unload();
+    void build();
+    void discard();
+    Status status(int code, const char* operation) const;
+    Handler handlerFor(const char* control) const;
+
+    const FormClass& m_class;
+    FormWindow* m_window = nullptr;
+    std::vector<ControlRef> m_controls;
+};
+
+// Builds the window and its controls from the stored design, hidden; a loaded window stays as it
+// is.
+Status Load(FormRef form);
+
+// Destroys the window, its controls and every change made since loading. A window that is not
+// loaded is left alone, with success. A handler may unload its own window: it disappears at once
+// and its widgets are freed after the handler has returned.
+Status Unload(FormRef form);
+
+// Decodes a text of a stored design from its Windows-1252 bytes.
+QString fromDesignText(const char* text);
+
+} // namespace rt

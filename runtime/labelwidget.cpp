@@ -1,0 +1,79 @@
+#include "runtime/labelwidget.h"
+
+#include "runtime/wrap.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace rt {
+
+LabelWidget::LabelWidget(QWidget* parent)
+    : QWidget(parent)
+    , m_color(palette().color(QPalette::WindowText))
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void LabelWidget::setText(const QString& text)
+{
+    m_text = text;
+    relayout();
+}
+
+void LabelWidget::setTextColor(const QColor& color)
+{
+    m_color = color;
+    update();
+}
+
+void LabelWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        relayout();
+    QWidget::changeEvent(event);
+}
+
+void LabelWidget::resizeEvent(QResizeEvent* event)
+{
+    relayout();
+    QWidget::resizeEvent(event);
+}
+
+void LabelWidget::relayout()
+{
+    m_lines = wrapAtSpaces(m_text, QFontMetricsF(font()), width());
+    update();
+}
+
+void LabelWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setClipRect(rect());
+    painter.setPen(m_color);
+    const QFontMetrics metrics(font());
+    int top = 0;
+    for (const QString& line : m_lines) {
+        if (top >= height())
+            break;
+        painter.drawText(QPoint(0, top + metrics.ascent()), line);
+        top += metrics.height();
+    }
+}
+
+void LabelWidget::mousePressEvent(QMouseEvent* event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void LabelWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    const bool click = m_pressed && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    m_pressed = false;
+    if (click && onClick)
+        onClick();
+}
+
+} // namespace rt

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+namespace rt {
+
+// A transparent label: its text laid out from the top-left corner, broken at spaces within its
+// width and cut at its lower edge. It keeps its box whatever its text. Unlike a plain QWidget it
+// takes every click inside its box, so that a click on its transparent parts never reaches the
+// window behind it.
+class LabelWidget : public QWidget {
+public:
+    explicit LabelWidget(QWidget* parent);
+
+    QString text() const { return m_text; }
+    void setText(const QString& text);
+    void setTextColor(const QColor& color);
+    QStringList lines() const { return m_lines; }
+
+    std::function<void()> onClick;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void relayout();
+
+    QString m_text;
+    QStringList m_lines;
+    QColor m_color;
+    bool m_pressed = false;
+};
+
+} // namespace rt

@@ -1,0 +1,171 @@
+#include "runtime/runtime.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <algorithm>
+#include <cstdio>
+
+namespace rt {
+
+namespace {
+
+void reportToUser(const RuntimeError& error)
+{
+    const QString message = error.status().describe();
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+    QMessageBox::critical(nullptr, QApplication::applicationName(), message);
+}
+
+void freeDiscardedWindows()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+Runtime::Runtime()
+    : m_reportError(reportToUser)
+{
+}
+
+Runtime& Runtime::global()
+{
+    static Runtime* runtime = new Runtime; // lives as long as the process
+    return *runtime;
+}
+
+FormRef Runtime::defaultInstance(const FormClass& formClass)
+{
+    for (const FormRef& form : m_instances) {
+        if (&form->formClass() == &formClass)
+            return form;
+    }
+    return m_instances.emplace_back(std::make_shared<Form>(formClass));
+}
+
+void Runtime::start(const FormClass& startup)
+{
+    m_startup = defaultInstance(startup);
+    check(Load(m_startup));
+    check(m_startup->Show());
+}
+
+int Runtime::run(const FormClass& startup)
+{
+    // Hidden windows still count: the end is this runtime's decision, not Qt's.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    start(startup);
+    const int status = QCoreApplication::exec();
+    unloadAll();
+    freeDiscardedWindows();
+    return m_exitStatus.value_or(status);
+}
+
+void Runtime::dispatch(Form& form, Handler handler)
+{
+    bool errorRaised = false;
+    try {
+        handler(form.shared_from_this());
+    } catch (const RuntimeError& error) {
+        errorRaised = true;
+        m_reportError(error);
+    }
+    settle(errorRaised);
+}
+
+// A page closed through its frame leaves no window to click, so the start-up window comes back
+// as it was. Closing the start-up window itself ends the program, hidden windows and all.
+void Runtime::frameClosed(Form& form)
+{
+    form.discard();
+    if (&form == m_startup.get())
+        unloadAll();
+    else if (!anyVisible() && m_startup && m_startup->isLoaded())
+        static_cast<void>(m_startup->Show());
+    settle(false);
+}
+
+void Runtime::settle(bool errorRaised)
+{
+    if (!anyLoaded())
+        end(errorRaised ? 1 : 0);
+    else if (errorRaised && !anyVisible())
+        end(1);
+}
+
+void Runtime::end(int exitStatus)
+{
+    unloadAll();
+    m_exitStatus = exitStatus;
+    QCoreApplication::exit(exitStatus);
+}
+
+void Runtime::unloadAll()
+{
+    for (const FormRef& form : m_instances)
+        form->discard();
+}
+
+bool Runtime::anyLoaded() const
+{
+    return std::any_of(m_instances.begin(), m_instances.end(),
+                       [](const FormRef& form) { return form->isLoaded(); });
+}
+
+bool Runtime::anyVisible() const
+{
+    return std::any_of(m_instances.begin(), m_instances.end(),
+                       [](const FormRef& form) { return form->isVisible(); });
+}
+
+void Runtime::setErrorReporter(ErrorReporter reporter)
+{
+    m_reportError = reporter ? std::move(reporter) : ErrorReporter(reportToUser);
+}
+
+void Runtime::planFailure(const QString& object, const QString& operation, int status)
+{
+    m_planned.push_back({object, operation, status});
+}
+
+std::optional<int> Runtime::takePlannedFailure(const char* window, const char* control,
+                                               const char* operation)
+{
+    if (m_planned.empty())
+        return std::nullopt;
+    const Status target{0, operation, window, control, ""};
+    const QString object = target.object();
+    for (auto it = m_planned.begin(); it != m_planned.end(); ++it) {
+        if (it->object == object && it->operation == QLatin1String(operation)) {
+            const int status = it->status;
+            m_planned.erase(it);
+            return status;
+        }
+    }
+    return std::nullopt;
+}
+
+void Runtime::setLoadObserver(std::function<void(const Form&)> observer)
+{
+    m_loadObserver = std::move(observer);
+}
+
+void Runtime::notifyLoaded(const Form& form)
+{
+    if (m_loadObserver)
+        m_loadObserver(form);
+}
+
+void Runtime::reset()
+{
+    unloadAll();
+    freeDiscardedWindows();
+    m_instances.clear();
+    m_startup.reset();
+    m_planned.clear();
+    m_reportError = reportToUser;
+    m_loadObserver = nullptr;
+    m_exitStatus.reset();
+}
+
+} // namespace rt

@@ -1,0 +1,84 @@
+#include "tests/support.h"
+
+#include "runtime/fonts.h"
+#include "viewer/forms.h"
+
+#include <QDir>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+namespace testing {
+
+Fresh::Fresh()
+{
+    rt::Runtime::global().reset();
+    rt::Runtime::global().setErrorReporter([this](const rt::RuntimeError& error) {
+        m_errors.push_back(error.status());
+        m_states << windowStates();
+    });
+}
+
+Fresh::~Fresh()
+{
+    rt::Runtime::global().reset();
+}
+
+QString windowStates()
+{
+    QStringList states;
+    for (const rt::FormRef& form : rt::Runtime::global().instances()) {
+        if (form->isLoaded())
+            states << QStringLiteral("%1:%2").arg(QString::fromLatin1(form->name()),
+                                                  form->isVisible() ? QStringLiteral("shown")
+                                                                    : QStringLiteral("hidden"));
+    }
+    states.sort();
+    return states.join(u' ');
+}
+
+rt::FormRef form(const QByteArray& name)
+{
+    using Accessor = rt::FormRef (*)();
+    static const Accessor forms[] = {quelmo::Form1, quelmo::Form2, quelmo::Form3,
+                                     quelmo::Form4, quelmo::Form5, quelmo::Form6};
+    const int index = name.mid(4).toInt() - 1;
+    Q_ASSERT(name.startsWith("Form") && index >= 0 && index < 6);
+    return forms[index]();
+}
+
+void initProgram()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    quelmo::initResources();
+    rt::installEmbeddedFonts();
+}
+
+QPoint twips(int x, int y)
+{
+    return {x / rt::kTwipsPerPixel, y / rt::kTwipsPerPixel};
+}
+
+void clickAt(QWidget* window, QPoint pixel)
+{
+    QVERIFY(window);
+    QVERIFY(window->windowHandle());
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, pixel);
+}
+
+void saveSnapshot(QWidget* window, const QString& name)
+{
+    QDir().mkpath(QStringLiteral(QUELMO_SNAPSHOT_DIR));
+    window->grab().save(QStringLiteral(QUELMO_SNAPSHOT_DIR "/%1.png").arg(name));
+}
+
+void settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace testing

@@ -1,0 +1,331 @@
+// The main road: the main window at start, each button opening its page, the return from a page,
+// closes through a window's frame, the end of the program, and what failing steps leave.
+
+#include "runtime/labelwidget.h"
+#include "runtime/runtime.h"
+#include "tests/support.h"
+#include "viewer/forms.h"
+
+#include <QAbstractButton>
+#include <QTest>
+#include <QWidget>
+
+using testing::twips;
+
+namespace {
+
+QString captionOf(const rt::FormRef& form, const char* control)
+{
+    QWidget* widget = form->control(control)->widget();
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        return button->text();
+    return static_cast<rt::LabelWidget*>(widget)->text();
+}
+
+QWidget* startMainWindow()
+{
+    rt::Runtime::global().start(quelmo::startupForm());
+    QWidget* window = quelmo::Form1()->window();
+    if (!QTest::qWaitForWindowActive(window))
+        qWarning("the main window did not become active");
+    return window;
+}
+
+const QStringList kGermanButtons = {
+    QStringLiteral("Warum ich doch nochmal einen Level gebaut habe"),
+    QStringLiteral("Die Story"),
+    QStringLiteral("Ein Dankeschön an"),
+    QStringLiteral("Probleme bei der Installation/beim Spielen? Warum läuft dieser Sch***- Level "
+                   "auf Mac nicht?"),
+    QStringLiteral("Über die Bauerin des Levels"),
+};
+
+QStringList buttonCaptions()
+{
+    QStringList captions;
+    for (const char* button : {"Command1", "Command2", "Command3", "Command4", "Command5"})
+        captions << captionOf(quelmo::Form1(), button);
+    return captions;
+}
+
+enum class Input { Mouse, Space, Return, Enter };
+
+} // namespace
+
+class NavigationTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { testing::initProgram(); }
+
+    void startState()
+    {
+        testing::Fresh fresh;
+        QWidget* main = startMainWindow();
+        QCOMPARE(testing::windowStates(), QStringLiteral("Form1:shown"));
+        QCOMPARE(main->windowTitle(), QStringLiteral("Quelmo"));
+        QCOMPARE(main->size(), QSize(638, 467));
+        QCOMPARE(main->geometry().topLeft(), QPoint(76, 80));
+        QCOMPARE(buttonCaptions(), kGermanButtons);
+        QCOMPARE(captionOf(quelmo::Form1(), "Label2"), QStringLiteral("English"));
+        QCOMPARE(captionOf(quelmo::Form1(), "Label1"), QStringLiteral("Deutsch"));
+        QCOMPARE(captionOf(quelmo::Form1(), "Label3"), QStringLiteral("Click to change language"));
+        QVERIFY(quelmo::Form1()->control("Label2")->widget()->isVisible());
+        QVERIFY(!quelmo::Form1()->control("Label1")->widget()->isVisible());
+        QCOMPARE(main->focusWidget(), quelmo::Form1()->control("Command1")->widget());
+        testing::saveSnapshot(main, QStringLiteral("form1"));
+    }
+
+    void tabMovesThroughTheButtonsInTabIndexOrder()
+    {
+        testing::Fresh fresh;
+        QWidget* main = startMainWindow();
+        const QStringList order = {"Command2", "Command3", "Command5",
+                                   "Command4", "Command1", "Command2"};
+        for (const QString& expected : order) {
+            QTest::keyClick(main->windowHandle(), Qt::Key_Tab);
+            QVERIFY(main->focusWidget());
+            QCOMPARE(main->focusWidget(),
+                     quelmo::Form1()->control(expected.toStdString())->widget());
+        }
+    }
+
+    void buttonOpensItsPage_data()
+    {
+        QTest::addColumn<QByteArray>("button");
+        QTest::addColumn<Input>("input");
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QSize>("clientSize");
+        QTest::addColumn<QPoint>("place");
+
+        struct Row {
+            const char* button;
+            const char* page;
+            int captionIndex;
+            QSize size;
+            QPoint place;
+        };
+        const Row rows[] = {
+            {"Command1", "Form2", 0, {639, 467}, {206, 151}},
+            {"Command2", "Form3", 1, {638, 468}, {206, 151}},
+            {"Command3", "Form4", 2, {639, 465}, {220, 151}},
+            {"Command4", "Form5", 3, {640, 464}, {220, 151}},
+            {"Command5", "Form6", 4, {639, 468}, {220, 137}},
+        };
+        const std::pair<Input, const char*> inputs[] = {{Input::Mouse, "click"},
+                                                        {Input::Space, "Space"},
+                                                        {Input::Return, "Return"},
+                                                        {Input::Enter, "Enter"}};
+        for (const Row& row : rows) {
+            for (const auto& [input, inputName] : inputs) {
+                QTest::addRow("%s %s", row.button, inputName)
+                    << QByteArray(row.button) << input << QByteArray(row.page)
+                    << kGermanButtons[row.captionIndex] << row.size << row.place;
+            }
+        }
+    }
+
+    void buttonOpensItsPage()
+    {
+        QFETCH(QByteArray, button);
+        QFETCH(Input, input);
+        QFETCH(QByteArray, page);
+        testing::Fresh fresh;
+        QWidget* main = startMainWindow();
+        QWidget* buttonWidget = quelmo::Form1()->control(button.toStdString())->widget();
+        switch (input) {
+        case Input::Mouse:
+            testing::clickAt(main, buttonWidget->geometry().center());
+            break;
+        case Input::Space:
+            buttonWidget->setFocus();
+            QTest::keyClick(main->windowHandle(), Qt::Key_Space);
+            break;
+        case Input::Return:
+            buttonWidget->setFocus();
+            QTest::keyClick(main->windowHandle(), Qt::Key_Return);
+            break;
+        case Input::Enter:
+            buttonWidget->setFocus();
+            QTest::keyClick(main->windowHandle(), Qt::Key_Enter, Qt::KeypadModifier);
+            break;
+        }
+        QVERIFY(fresh.errors().empty());
+        QVERIFY(!quelmo::Form1()->isVisible());
+        QVERIFY(quelmo::Form1()->isLoaded());
+        QVERIFY(testing::form(page)->isVisible());
+        QWidget* pageWindow = testing::form(page)->window();
+        QTEST(pageWindow->windowTitle(), "caption");
+        QTEST(pageWindow->size(), "clientSize");
+        QTEST(pageWindow->geometry().topLeft(), "place");
+        if (input == Input::Mouse)
+            testing::saveSnapshot(pageWindow,
+                                  QString::fromLatin1(testing::form(page)->name()).toLower());
+    }
+
+    // Every page returns from its background and brings the main window back as it was hidden.
+    void backgroundReturnsToTheMainWindow_data()
+    {
+        QTest::addColumn<QByteArray>("button");
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<QPoint>("point");
+        QTest::newRow("Form2 left of the return hint")
+            << QByteArray("Command1") << QByteArray("Form2") << twips(1000, 6800);
+        QTest::newRow("Form2 between text and hint")
+            << QByteArray("Command1") << QByteArray("Form2") << twips(5000, 6300);
+        QTest::newRow("Form2 strip below the hint")
+            << QByteArray("Command1") << QByteArray("Form2") << twips(5000, 6990);
+        QTest::newRow("Form3 below the story")
+            << QByteArray("Command2") << QByteArray("Form3") << twips(5000, 5000);
+        QTest::newRow("Form4 gap between the columns")
+            << QByteArray("Command3") << QByteArray("Form4") << twips(3300, 3000);
+        QTest::newRow("Form5 between requirements and hints")
+            << QByteArray("Command4") << QByteArray("Form5") << twips(4620, 2800);
+        QTest::newRow("Form6 below the profile")
+            << QByteArray("Command5") << QByteArray("Form6") << twips(5000, 5000);
+    }
+
+    void backgroundReturnsToTheMainWindow()
+    {
+        QFETCH(QByteArray, button);
+        QFETCH(QByteArray, page);
+        QFETCH(QPoint, point);
+        testing::Fresh fresh;
+        QWidget* main = startMainWindow();
+        const QRect place = main->geometry();
+        testing::clickAt(
+            main, quelmo::Form1()->control(button.toStdString())->widget()->geometry().center());
+        QVERIFY(testing::form(page)->isVisible());
+        testing::clickAt(testing::form(page)->window(), point);
+        QVERIFY(fresh.errors().empty());
+        QVERIFY(!testing::form(page)->isLoaded());
+        QCOMPARE(quelmo::Form1()->window(), main);
+        QVERIFY(main->isVisible());
+        QCOMPARE(main->geometry(), place);
+        QCOMPARE(buttonCaptions(), kGermanButtons);
+        QCOMPARE(testing::windowStates(), QStringLiteral("Form1:shown"));
+    }
+
+    // Clicks that reach a label or the bare background of the main window run nothing.
+    void mainWindowClicksThatChangeNothing_data()
+    {
+        QTest::addColumn<QPoint>("point");
+        QTest::newRow("hint, below its text") << twips(2200, 1300);
+        QTest::newRow("hint, its first letter") << twips(200, 800);
+        QTest::newRow("small print, left end") << twips(100, 6550);
+        QTest::newRow("small print, at the right edge") << twips(9540, 6990);
+        QTest::newRow("background between the buttons") << twips(4500, 3000);
+        QTest::newRow("background, top-left corner") << twips(0, 0);
+    }
+
+    void mainWindowClicksThatChangeNothing()
+    {
+        QFETCH(QPoint, point);
+        testing::Fresh fresh;
+        QWidget* main = startMainWindow();
+        testing::clickAt(main, point);
+        QVERIFY(fresh.errors().empty());
+        QCOMPARE(testing::windowStates(), QStringLiteral("Form1:shown"));
+        QCOMPARE(quelmo::Form1()->window(), main);
+        QCOMPARE(buttonCaptions(), kGermanButtons);
+    }
+
+    void pageClosedThroughItsFrameBringsTheMainWindowBack()
+    {
+        testing::Fresh fresh;
+        QWidget* main = startMainWindow();
+        testing::clickAt(main, quelmo::Form1()->control("Command3")->widget()->geometry().center());
+        visiblePage()->close();
+        QCOMPARE(testing::windowStates(), QStringLiteral("Form1:shown"));
+        QCOMPARE(quelmo::Form1()->window(), main);
+        QVERIFY(!rt::Runtime::global().exitStatus());
+    }
+
+    void mainWindowClosedThroughItsFrameEndsTheProgram_data()
+    {
+        QTest::addColumn<bool>("pageLoadedHidden");
+        QTest::newRow("no page loaded") << false;
+        QTest::newRow("a page loaded and hidden") << true;
+    }
+
+    void mainWindowClosedThroughItsFrameEndsTheProgram()
+    {
+        QFETCH(bool, pageLoadedHidden);
+        testing::Fresh fresh;
+        QWidget* main = startMainWindow();
+        if (pageLoadedHidden)
+            rt::check(rt::Load(quelmo::Form4()));
+        main->close();
+        QCOMPARE(testing::windowStates(), QString());
+        QCOMPARE(rt::Runtime::global().exitStatus(), std::optional<int>(0));
+    }
+
+    // What a failing step of a button's handler, or of a page's return, leaves; and whether the
+    // program then ends because no window is left to click.
+    void failingStep_data()
+    {
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<bool>("openFirst");
+        QTest::addColumn<QString>("stateLeft");
+        QTest::addColumn<std::optional<int>>("exitStatus");
+
+        QTest::newRow("button: Load of the page")
+            << "Form5"
+            << "Load" << false << "Form1:shown" << std::optional<int>();
+        QTest::newRow("button: Hide of the main window")
+            << "Form1"
+            << "Hide" << false << "Form1:shown Form5:hidden" << std::optional<int>();
+        QTest::newRow("button: Show of the page")
+            << "Form5"
+            << "Show" << false << "Form1:hidden Form5:hidden" << std::optional<int>(1);
+        QTest::newRow("return: Unload of the page")
+            << "Form5"
+            << "Unload" << true << "Form1:hidden Form5:shown" << std::optional<int>();
+        QTest::newRow("return: Show of the main window")
+            << "Form1"
+            << "Show" << true << "Form1:hidden" << std::optional<int>(1);
+    }
+
+    void failingStep()
+    {
+        QFETCH(QString, object);
+        QFETCH(QString, operation);
+        QFETCH(bool, openFirst);
+        testing::Fresh fresh;
+        QWidget* main = startMainWindow();
+        QWidget* button = quelmo::Form1()->control("Command4")->widget();
+        if (openFirst)
+            testing::clickAt(main, button->geometry().center());
+        rt::Runtime::global().planFailure(object, operation, -2147467259);
+        if (openFirst)
+            testing::clickAt(quelmo::Form5()->window(), twips(8000, 4000));
+        else
+            testing::clickAt(main, button->geometry().center());
+
+        QCOMPARE(fresh.errors().size(), std::size_t(1));
+        const rt::Status& error = fresh.errors().front();
+        QCOMPARE(error.code, -2147467259);
+        QCOMPARE(error.object(), object);
+        QCOMPARE(QString::fromLatin1(error.interface), object);
+        QCOMPARE(QString::fromLatin1(error.operation), operation);
+        QTEST(fresh.statesAtErrors().front(), "stateLeft");
+        QTEST(rt::Runtime::global().exitStatus(), "exitStatus");
+        // The temporary reference was released: only the runtime and this line hold the page.
+        QCOMPARE(quelmo::Form5().use_count(), 2);
+    }
+
+private:
+    static QWidget* visiblePage()
+    {
+        for (const rt::FormRef& form : rt::Runtime::global().instances()) {
+            if (form->isVisible() && form.get() != quelmo::Form1().get())
+                return form->window();
+        }
+        return nullptr;
+    }
+};
+
+QTEST_MAIN(NavigationTest)
+#include "tst_navigation.moc"

@@ -1,0 +1,321 @@
+#include "figure.h"
+
+#include <QLinearGradient>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <cmath>
+
+namespace paint {
+
+namespace {
+
+// Her palette, chosen to stand out warm against snow, stone and green water alike.
+const Col jacket = hex(0xc4562b);
+const Col jacketTrim = hex(0x7a2e18);
+const Col trousers = hex(0x2c3446);
+const Col boots = hex(0x4a3020);
+const Col cap = hex(0x1f6f78);
+const Col capRib = hex(0x16545b);
+const Col pompom = hex(0xf1e6cf);
+const Col scarf = hex(0xe0b443);
+const Col scarfStripe = hex(0x8c2f3a);
+const Col mitten = hex(0x1f6f78);
+const Col skin = hex(0xe3b28f);
+const Col hair = hex(0x3b2419);
+const Col swimsuit = hex(0x1d2a33);
+const Col swimCap = hex(0x2a3e48);
+
+QPointF unit(QPointF v)
+{
+    const double len = std::hypot(v.x(), v.y());
+    return len > 0 ? v / len : QPointF(0, 0);
+}
+
+double dot(QPointF a, QPointF b) { return a.x() * b.x() + a.y() * b.y(); }
+
+Col lit(Col base, const Lighting& light, float amount)
+{
+    return (base * light.tint) * (light.level * amount);
+}
+
+// A limb as a tapered capsule, shaded across its width so it reads as round.
+void limb(QPainter& painter, QPointF a, QPointF b, double wa, double wb, Col base,
+          const Lighting& light)
+{
+    const QPointF along = unit(b - a);
+    QPointF normal(-along.y(), along.x());
+    if (dot(normal, light.towardsLight) < 0) {
+        normal = -normal;
+    }
+    QPainterPath path;
+    path.moveTo(a + normal * (wa / 2));
+    path.lineTo(b + normal * (wb / 2));
+    path.lineTo(b - normal * (wb / 2));
+    path.lineTo(a - normal * (wa / 2));
+    path.closeSubpath();
+    path.addEllipse(a, wa / 2, wa / 2);
+    path.addEllipse(b, wb / 2, wb / 2);
+    path.setFillRule(Qt::WindingFill);
+    const QPointF mid = (a + b) / 2;
+    const double w = std::max(wa, wb) / 2;
+    QLinearGradient gradient(mid + normal * w, mid - normal * w);
+    gradient.setColorAt(0.0, toQ(lerp(lit(base, light, 1.25f), light.rim, light.rimStrength * 0.5f)));
+    gradient.setColorAt(0.3, toQ(lit(base, light, 1.05f)));
+    gradient.setColorAt(1.0, toQ(lit(base, light, 0.5f)));
+    painter.fillPath(path, gradient);
+}
+
+void blob(QPainter& painter, QPointF c, double rx, double ry, Col base, const Lighting& light)
+{
+    const QPointF toward = unit(light.towardsLight);
+    QRadialGradient gradient(c, std::max(rx, ry) * 1.2,
+                             c + QPointF(toward.x() * rx * 0.5, toward.y() * ry * 0.5));
+    gradient.setColorAt(0.0, toQ(lit(base, light, 1.25f)));
+    gradient.setColorAt(0.55, toQ(lit(base, light, 0.95f)));
+    gradient.setColorAt(1.0, toQ(lit(base, light, 0.5f)));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(gradient);
+    painter.drawEllipse(c, rx, ry);
+}
+
+void drawLeg(QPainter& painter, const Pose& pose, int side, Outfit outfit, const Lighting& light)
+{
+    const double r = pose.headRadius;
+    const Col cloth = outfit == Outfit::Winter ? trousers : skin;
+    limb(painter, pose.hip[side], pose.knee[side], r * 1.05, r * 0.85, cloth, light);
+    limb(painter, pose.knee[side], pose.foot[side], r * 0.85, r * 0.65, cloth, light);
+    if (outfit == Outfit::Winter) {
+        // Boots: a short shaft and a foot pointing where the toes face.
+        const QPointF ankle = pose.foot[side];
+        const QPointF shin = unit(pose.knee[side] - ankle);
+        limb(painter, ankle + shin * r * 0.9, ankle, r * 0.85, r * 0.8, boots, light);
+        const QPointF toe = ankle + pose.toes * r * 0.9;
+        limb(painter, ankle, toe, r * 0.8, r * 0.6, boots, light);
+    } else {
+        const QPointF ankle = pose.foot[side];
+        limb(painter, ankle, ankle + pose.toes * r * 0.8, r * 0.55, r * 0.35, skin, light);
+    }
+}
+
+void drawArm(QPainter& painter, const Pose& pose, int side, Outfit outfit, const Lighting& light)
+{
+    const double r = pose.headRadius;
+    const Col sleeve = outfit == Outfit::Winter ? jacket : skin;
+    limb(painter, pose.shoulder[side], pose.elbow[side], r * 0.85, r * 0.72, sleeve, light);
+    limb(painter, pose.elbow[side], pose.hand[side], r * 0.72, r * 0.6, sleeve, light);
+    if (outfit == Outfit::Winter) {
+        // A darker cuff, then a mitten.
+        const QPointF wrist = pose.hand[side] + unit(pose.elbow[side] - pose.hand[side]) * r * 0.5;
+        limb(painter, wrist, pose.hand[side], r * 0.68, r * 0.62, jacketTrim, light);
+        blob(painter, pose.hand[side], r * 0.42, r * 0.42, mitten, light);
+    } else {
+        blob(painter, pose.hand[side], r * 0.32, r * 0.32, skin, light);
+    }
+}
+
+void drawTorso(QPainter& painter, const Pose& pose, Outfit outfit, const Lighting& light)
+{
+    const double r = pose.headRadius;
+    const QPointF hipMid = (pose.hip[0] + pose.hip[1]) / 2;
+    const QPointF shoulderMid = (pose.shoulder[0] + pose.shoulder[1]) / 2;
+    const QPointF down = unit(hipMid - shoulderMid);
+    const QPointF across = unit(pose.shoulder[1] - pose.shoulder[0]);
+    const double hemDrop = outfit == Outfit::Winter ? r * 0.9 : r * 0.2;
+    const double flare = outfit == Outfit::Winter ? r * 0.25 : -r * 0.05;
+
+    QPainterPath body;
+    body.moveTo(pose.shoulder[0] - across * r * 0.3);
+    body.cubicTo(pose.shoulder[0] - across * r * 0.45 + down * r * 1.2,
+                 pose.hip[0] - across * r * 0.2 - down * r * 0.8,
+                 pose.hip[0] - across * flare + down * hemDrop);
+    body.lineTo(pose.hip[1] + across * flare + down * hemDrop);
+    body.cubicTo(pose.hip[1] + across * r * 0.2 - down * r * 0.8,
+                 pose.shoulder[1] + across * r * 0.45 + down * r * 1.2,
+                 pose.shoulder[1] + across * r * 0.3);
+    body.quadTo(shoulderMid - down * r * 0.35, pose.shoulder[0] - across * r * 0.3);
+    body.closeSubpath();
+
+    const Col cloth = outfit == Outfit::Winter ? jacket : swimsuit;
+    const double side = dot(across, light.towardsLight) > 0 ? 1.0 : -1.0;
+    const QPointF centre = (hipMid + shoulderMid) / 2;
+    const double halfWidth = std::hypot(pose.shoulder[1].x() - pose.shoulder[0].x(),
+                                        pose.shoulder[1].y() - pose.shoulder[0].y()) /
+                                 2 +
+                             r * 0.4;
+    QLinearGradient gradient(centre + across * halfWidth * side, centre - across * halfWidth * side);
+    gradient.setColorAt(0.0, toQ(lerp(lit(cloth, light, 1.2f), light.rim, light.rimStrength * 0.5f)));
+    gradient.setColorAt(0.35, toQ(lit(cloth, light, 1.0f)));
+    gradient.setColorAt(1.0, toQ(lit(cloth, light, 0.48f)));
+    painter.fillPath(body, gradient);
+
+    if (outfit == Outfit::Winter) {
+        // The hem band and a zip give the jacket its shape without any fuss.
+        painter.save();
+        painter.setClipPath(body);
+        painter.setPen(QPen(toQ(lit(jacketTrim, light, 1.0f)), r * 0.5));
+        painter.drawLine(pose.hip[0] - across * r * 2 + down * (hemDrop - r * 0.1),
+                         pose.hip[1] + across * r * 2 + down * (hemDrop - r * 0.1));
+        painter.setPen(QPen(toQ(lit(jacketTrim, light, 0.9f)), r * 0.12));
+        painter.drawLine(shoulderMid + down * r * 0.2, hipMid + down * hemDrop);
+        painter.restore();
+    }
+}
+
+void drawScarf(QPainter& painter, const Pose& pose, const Lighting& light)
+{
+    const double r = pose.headRadius;
+    const QPointF across = unit(pose.shoulder[1] - pose.shoulder[0]);
+    const QPointF down = unit((pose.hip[0] + pose.hip[1]) / 2 - pose.neck);
+    // The loop around the neck.
+    limb(painter, pose.neck - across * r * 0.75 + down * r * 0.1,
+         pose.neck + across * r * 0.75 + down * r * 0.1, r * 0.85, r * 0.85, scarf, light);
+    // One end hangs down the chest, striped near its fringe.
+    const QPointF top = pose.neck + across * r * 0.35 + down * r * 0.3;
+    const QPointF bottom = top + down * r * 2.2 + across * r * 0.2;
+    limb(painter, top, bottom, r * 0.6, r * 0.55, scarf, light);
+    const QPointF stripe = top + (bottom - top) * 0.7;
+    limb(painter, stripe - down * r * 0.1, stripe + down * r * 0.12, r * 0.6, r * 0.58, scarfStripe,
+         light);
+}
+
+void drawHead(QPainter& painter, const Pose& pose, Outfit outfit, const Lighting& light)
+{
+    const double r = pose.headRadius;
+    const QPointF up = unit(pose.head - pose.neck);
+    const QPointF side(-up.y(), up.x());
+    if (outfit == Outfit::Winter) {
+        // A short bob of hair shows below the cap at the back of the neck.
+        blob(painter, pose.head - up * r * 0.35, r * 1.0, r * 0.8, hair, light);
+    }
+    blob(painter, pose.head, r * 0.85, r, skin, light);
+
+    const Col hat = outfit == Outfit::Winter ? cap : swimCap;
+    QPainterPath dome;
+    dome.moveTo(pose.head - side * r * 0.98 + up * r * 0.05);
+    dome.cubicTo(pose.head - side * r * 1.0 + up * r * 1.2, pose.head + side * r * 1.0 + up * r * 1.2,
+                 pose.head + side * r * 0.98 + up * r * 0.05);
+    dome.quadTo(pose.head + up * r * 0.3, pose.head - side * r * 0.98 + up * r * 0.05);
+    dome.closeSubpath();
+    const QPointF toward = unit(light.towardsLight);
+    QRadialGradient gradient(pose.head + up * r * 0.5, r * 1.3, pose.head + up * r * 0.5 + toward * r * 0.5);
+    gradient.setColorAt(0.0, toQ(lit(hat, light, 1.35f)));
+    gradient.setColorAt(1.0, toQ(lit(hat, light, 0.55f)));
+    painter.fillPath(dome, gradient);
+
+    if (outfit == Outfit::Winter) {
+        // Knitted ribs, a folded brim and a pompom make it a winter cap at a glance.
+        painter.save();
+        painter.setClipPath(dome);
+        painter.setPen(QPen(toQ(lit(capRib, light, 0.9f)), std::max(1.0, r * 0.1)));
+        for (int i = -3; i <= 3; ++i) {
+            const QPointF base = pose.head + side * (r * 0.28 * i) + up * r * 0.1;
+            painter.drawLine(base, pose.head + side * (r * 0.12 * i) + up * r * 1.1);
+        }
+        painter.restore();
+        limb(painter, pose.head - side * r * 0.95 + up * r * 0.2,
+             pose.head + side * r * 0.95 + up * r * 0.2, r * 0.42, r * 0.42, capRib, light);
+        blob(painter, pose.head + up * r * 1.12, r * 0.42, r * 0.42, pompom, light);
+    }
+}
+
+} // namespace
+
+void drawFigure(QPainter& painter, const Pose& pose, Outfit outfit, const Lighting& light)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    const int far = pose.farSide;
+    const int near = 1 - far;
+    drawArm(painter, pose, far, outfit, light);
+    drawLeg(painter, pose, far, outfit, light);
+    drawLeg(painter, pose, near, outfit, light);
+    drawTorso(painter, pose, outfit, light);
+    if (outfit == Outfit::Winter) {
+        drawScarf(painter, pose, light);
+    } else {
+        limb(painter, pose.neck, pose.head, pose.headRadius * 0.6, pose.headRadius * 0.6, skin,
+             light);
+    }
+    drawHead(painter, pose, outfit, light);
+    drawArm(painter, pose, near, outfit, light);
+    painter.restore();
+}
+
+void drawFigureFromAbove(QPainter& painter, QPointF centre, double scale, double headingDegrees,
+                         const Lighting& light)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.translate(centre);
+    painter.rotate(headingDegrees);
+    painter.scale(scale, scale);
+    // In this frame she walks towards +x; the light direction turns with her.
+    Lighting local = light;
+    const double a = -headingDegrees * M_PI / 180.0;
+    local.towardsLight = QPointF(light.towardsLight.x() * std::cos(a) - light.towardsLight.y() * std::sin(a),
+                                 light.towardsLight.x() * std::sin(a) + light.towardsLight.y() * std::cos(a));
+
+    // Mid stride: the leading boot peeps out ahead of her, the trailing one behind.
+    limb(painter, QPointF(-14, 7), QPointF(-24, 7.5), 9, 8, boots, local);
+    limb(painter, QPointF(8, -7), QPointF(22, -7.5), 9, 8.5, boots, local);
+    limb(painter, QPointF(2, -7), QPointF(10, -7), 9, 9, trousers, local);
+
+    // Arms swing opposite to the legs.
+    limb(painter, QPointF(-1, -17), QPointF(-13, -19), 8, 7, jacket, local);
+    blob(painter, QPointF(-15, -19.5), 4, 4, mitten, local);
+    limb(painter, QPointF(1, 17), QPointF(12, 19), 8, 7, jacket, local);
+    blob(painter, QPointF(14, 19.5), 4, 4, mitten, local);
+
+    // Shoulders and back of the jacket, seen from above as a wide rounded shape.
+    QPainterPath back;
+    back.addRoundedRect(QRectF(-11, -19, 20, 38), 10, 12);
+    const QPointF toward = unit(local.towardsLight);
+    QRadialGradient body(QPointF(0, 0), 24, toward * 9);
+    body.setColorAt(0.0, toQ(lit(jacket, local, 1.25f)));
+    body.setColorAt(0.6, toQ(lit(jacket, local, 0.95f)));
+    body.setColorAt(1.0, toQ(lit(jacket, local, 0.55f)));
+    painter.fillPath(back, body);
+    painter.setPen(QPen(toQ(lit(jacketTrim, local, 0.9f)), 1.2));
+    painter.drawLine(QPointF(-9, 0), QPointF(7, 0));
+    painter.setPen(Qt::NoPen);
+
+    // The scarf: a loop round the neck and an end trailing behind in the wind.
+    limb(painter, QPointF(-4, 0), QPointF(-22, 5), 6, 5, scarf, local);
+    limb(painter, QPointF(-17, 4.5), QPointF(-20, 5.2), 5.6, 5.4, scarfStripe, local);
+    blob(painter, QPointF(1, 0), 9.5, 10.5, scarf, local);
+
+    // The head bowed forward, so the cap's crown and its pompom face the sky.
+    blob(painter, QPointF(6, 0), 5, 8, hair, local);
+    blob(painter, QPointF(4, 0), 8.5, 8.5, cap, local);
+    painter.setPen(QPen(toQ(lit(capRib, local, 0.9f)), 0.9));
+    for (int i = 0; i < 12; ++i) {
+        const double t = i * M_PI / 6;
+        painter.drawLine(QPointF(4 + 2.5 * std::cos(t), 2.5 * std::sin(t)),
+                         QPointF(4 + 8 * std::cos(t), 8 * std::sin(t)));
+    }
+    painter.setPen(Qt::NoPen);
+    blob(painter, QPointF(4, 0), 3.6, 3.6, pompom, local);
+    painter.restore();
+}
+
+void drawGroundShadow(QPainter& painter, QPointF feet, double width, double length,
+                      double angleDegrees, double opacity)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(feet);
+    painter.rotate(angleDegrees);
+    QRadialGradient gradient(QPointF(length / 2, 0), length / 2);
+    gradient.setColorAt(0.0, QColor(0, 0, 0, static_cast<int>(255 * opacity)));
+    gradient.setColorAt(0.7, QColor(0, 0, 0, static_cast<int>(200 * opacity)));
+    gradient.setColorAt(1.0, QColor(0, 0, 0, 0));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(gradient);
+    painter.scale(1.0, width / length);
+    painter.drawEllipse(QPointF(length / 2, 0), length / 2, length / 2);
+    painter.restore();
+}
+
+} // namespace paint

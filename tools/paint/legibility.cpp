@@ -1,0 +1,281 @@
+#include "legibility.h"
+
+#include "canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace paint {
+
+namespace {
+
+const QColor white(255, 255, 255);
+const QColor black(0, 0, 0);
+const QColor lightYellow(255, 255, 128);
+const QColor red(255, 0, 0);
+const QColor grey(128, 128, 128);
+const QColor green(0, 192, 0);
+const QColor brightGreen(0, 255, 0);
+const QColor blue(0, 0, 255);
+const QColor darkGreen(0, 128, 0);
+
+// A contrast of 3 is what every single pixel under a text must reach; the mean aims above the
+// 4.5 that reading needs, but never beyond what the text colour allows against black or white.
+constexpr double pixelContrast = 3.3;
+constexpr double meanContrast = 5.3;
+constexpr double featherMax = 14.0;
+
+double textLuminance(const QColor& c) { return luminance(c.rgb()); }
+
+bool needsDark(const QColor& text)
+{
+    const double l = textLuminance(text);
+    return contrast(l, 0.0) > contrast(l, 1.0);
+}
+
+QRect visibleBox(const TextArea& area, QSize client)
+{
+    return area.box.intersected(QRect(QPoint(0, 0), client));
+}
+
+double distanceOutside(const QRect& r, int x, int y)
+{
+    const int dx = std::max({r.left() - x, 0, x - r.right()});
+    const int dy = std::max({r.top() - y, 0, y - r.bottom()});
+    return std::hypot(dx, dy);
+}
+
+struct Linear {
+    double r;
+    double g;
+    double b;
+};
+
+Linear toLinear(QRgb c)
+{
+    return {srgbToLinear(qRed(c) / 255.0), srgbToLinear(qGreen(c) / 255.0),
+            srgbToLinear(qBlue(c) / 255.0)};
+}
+
+QRgb fromLinear(Linear c)
+{
+    auto ch = [](double v) {
+        return std::clamp(static_cast<int>(std::lround(linearToSrgb(std::clamp(v, 0.0, 1.0)) * 255)),
+                          0, 255);
+    };
+    return qRgb(ch(c.r), ch(c.g), ch(c.b));
+}
+
+double lum(Linear c) { return 0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b; }
+
+// Applies a per-pixel change inside the box and, fading with distance, in a margin around it so
+// the settled area blends into the scene instead of showing a hard rectangle.
+template <typename Change>
+void around(QImage& image, const QRect& box, double feather, Change change)
+{
+    const int margin = static_cast<int>(std::ceil(feather));
+    const QRect reach = box.adjusted(-margin, -margin, margin, margin)
+                            .intersected(QRect(QPoint(0, 0), image.size()));
+    for (int y = reach.top(); y <= reach.bottom(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = reach.left(); x <= reach.right(); ++x) {
+            const double d = distanceOutside(box, x, y);
+            const double w = d <= 0 ? 1.0 : 1.0 - smoothstep(0.0f, float(feather), float(d));
+            if (w <= 0) {
+                continue;
+            }
+            line[x] = fromLinear(change(toLinear(line[x]), w));
+        }
+    }
+}
+
+double meanLuminance(const QImage& image, const QRect& box)
+{
+    double sum = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = box.left(); x <= box.right(); ++x) {
+            sum += luminance(line[x]);
+        }
+    }
+    return sum / (static_cast<double>(box.width()) * box.height());
+}
+
+double featherFor(const Backdrop& backdrop, const TextArea& area)
+{
+    // Where a light and a dark area nearly touch, the fade must end before it spoils the other.
+    double feather = featherMax;
+    const QRect mine = visibleBox(area, backdrop.client);
+    for (const TextArea& other : backdrop.areas) {
+        if (needsDark(other.text) == needsDark(area.text)) {
+            continue;
+        }
+        const QRect theirs = visibleBox(other, backdrop.client);
+        const int gapX = std::max({theirs.left() - mine.right(), mine.left() - theirs.right(), 0});
+        const int gapY = std::max({theirs.top() - mine.bottom(), mine.top() - theirs.bottom(), 0});
+        feather = std::min(feather, std::hypot(gapX, gapY) - 1.0);
+    }
+    return std::max(feather, 2.0);
+}
+
+void settleDark(QImage& image, const QRect& box, double feather, double textLum)
+{
+    const double best = contrast(textLum, 0.0) * 0.96;
+    const double target = std::min(meanContrast, best);
+    const double pixelCap = (textLum + 0.05) / std::min(pixelContrast, best) - 0.05;
+    const double meanCap = (textLum + 0.05) / target - 0.05;
+    // First tame single bright spots with a soft knee, so highlights roll off instead of clipping.
+    around(image, box, feather, [&](Linear c, double w) {
+        const double l = lum(c);
+        const double cap = std::exp(std::log(pixelCap) * w);
+        const double knee = cap * 0.6;
+        if (l <= knee) {
+            return c;
+        }
+        const double soft = knee + (cap - knee) * (1.0 - std::exp(-(l - knee) / (cap - knee)));
+        const double k = soft / l;
+        return Linear{c.r * k, c.g * k, c.b * k};
+    });
+    for (int round = 0; round < 8; ++round) {
+        const double mean = meanLuminance(image, box);
+        if (mean <= meanCap) {
+            break;
+        }
+        const double gain = meanCap / mean * 0.97;
+        around(image, box, feather, [&](Linear c, double w) {
+            const double k = std::pow(gain, w);
+            return Linear{c.r * k, c.g * k, c.b * k};
+        });
+    }
+}
+
+void settleLight(QImage& image, const QRect& box, double feather, double textLum)
+{
+    const double best = contrast(textLum, 1.0) * 0.96;
+    const double target = std::min(meanContrast, best);
+    const double pixelFloor = std::min(pixelContrast, best) * (textLum + 0.05) - 0.05;
+    const double meanFloor = target * (textLum + 0.05) - 0.05;
+    // Lifting towards white keeps a pixel's hue while raising it over the floor.
+    around(image, box, feather, [&](Linear c, double w) {
+        const double l = lum(c);
+        const double floor = pixelFloor * w;
+        if (l >= floor) {
+            return c;
+        }
+        const double a = (floor - l) / (1.0 - l);
+        return Linear{c.r + (1 - c.r) * a, c.g + (1 - c.g) * a, c.b + (1 - c.b) * a};
+    });
+    for (int round = 0; round < 8; ++round) {
+        const double mean = meanLuminance(image, box);
+        if (mean >= meanFloor) {
+            break;
+        }
+        const double a = std::min(1.0, (meanFloor - mean) / (1.0 - mean) * 1.1 + 0.002);
+        around(image, box, feather, [&](Linear c, double w) {
+            const double k = a * w;
+            return Linear{c.r + (1 - c.r) * k, c.g + (1 - c.g) * k, c.b + (1 - c.b) * k};
+        });
+    }
+}
+
+} // namespace
+
+double contrast(double lumA, double lumB)
+{
+    const double hi = std::max(lumA, lumB);
+    const double lo = std::min(lumA, lumB);
+    return (hi + 0.05) / (lo + 0.05);
+}
+
+const std::vector<Backdrop>& backdrops()
+{
+    static const std::vector<Backdrop> all = {
+        {"lane.bmp",
+         {638, 467},
+         {{{0, 432, 649, 65}, lightYellow}, {{8, 48, 145, 41}, black}, {{32, 104, 97, 25}, red}}},
+        {"winter-pool.bmp",
+         {639, 467},
+         {{{168, 232, 329, 169}, white}, {{136, 440, 441, 25}, green}}},
+        {"hall.bmp", {638, 468}, {{{144, 0, 361, 225}, lightYellow}, {{112, 440, 441, 25}, green}}},
+        {"shaft-ring.bmp",
+         {639, 465},
+         {{{456, 232, 161, 81}, white},
+          {{224, 200, 201, 49}, white},
+          {{224, 160, 201, 33}, white},
+          {{16, 56, 201, 49}, white},
+          {{16, 160, 137, 49}, white},
+          {{456, 176, 193, 49}, white},
+          {{456, 328, 193, 113}, white},
+          {{456, 96, 193, 89}, white},
+          {{456, 40, 185, 65}, white},
+          {{16, 352, 201, 49}, white},
+          {{16, 224, 201, 105}, white},
+          {{128, 440, 441, 25}, green},
+          {{456, 8, 121, 25}, blue},
+          {{16, 120, 201, 25}, darkGreen},
+          {{16, 16, 169, 25}, brightGreen}}},
+        {"underwater-shaft.bmp",
+         {640, 464},
+         {{{24, 152, 273, 73}, brightGreen},
+          {{104, 440, 441, 25}, green},
+          {{16, 304, 433, 113}, grey},
+          {{16, 264, 257, 25}, white},
+          {{320, 128, 313, 97}, grey},
+          {{16, 48, 441, 73}, grey},
+          {{16, 16, 185, 25}, white}}},
+        {"underwater-passage.bmp",
+         {639, 468},
+         {{{112, 440, 441, 25}, green}, {{24, 24, 345, 25}, black}}},
+    };
+    return all;
+}
+
+const Backdrop& backdrop(const QString& file)
+{
+    for (const Backdrop& b : backdrops()) {
+        if (b.file == file) {
+            return b;
+        }
+    }
+    throw std::invalid_argument("no text areas known for " + file.toStdString());
+}
+
+void settleTexts(QImage& image, const Backdrop& backdrop)
+{
+    for (const TextArea& area : backdrop.areas) {
+        const QRect box = visibleBox(area, backdrop.client);
+        const double feather = featherFor(backdrop, area);
+        const double textLum = textLuminance(area.text);
+        if (needsDark(area.text)) {
+            settleDark(image, box, feather, textLum);
+        } else {
+            settleLight(image, box, feather, textLum);
+        }
+    }
+}
+
+std::vector<AreaReport> inspect(const QImage& image, const Backdrop& backdrop)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    std::vector<AreaReport> reports;
+    for (const TextArea& area : backdrop.areas) {
+        const QRect box = visibleBox(area, backdrop.client).intersected(rgb.rect());
+        const double textLum = textLuminance(area.text);
+        double sum = 0;
+        long passing = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            const QRgb* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+            for (int x = box.left(); x <= box.right(); ++x) {
+                const double l = luminance(line[x]);
+                sum += l;
+                passing += contrast(l, textLum) >= 3.0 ? 1 : 0;
+            }
+        }
+        const double count = static_cast<double>(box.width()) * box.height();
+        reports.push_back({area.box, area.text, contrast(sum / count, textLum), passing / count});
+    }
+    return reports;
+}
+
+} // namespace paint
