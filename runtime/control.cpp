@@ -31,7 +31,7 @@ Status Control::status(int code, const char* operation) const
     return {code, operation, m_window, m_design.name, interfaceName()};
 }
 
-Status Control::setCaption(const QString& text)
+Status Control::setCaption(QStringView text)
 {
     if (const auto planned = Runtime::global().takePlannedFailure(m_window, name(), "Caption"))
         return status(*planned, "Caption");
@@ -39,10 +39,10 @@ Status Control::setCaption(const QString& text)
         return status(code::Unloaded, "Caption");
     switch (m_design.kind) {
     case Kind::Label:
-        static_cast<LabelWidget*>(m_widget.data())->setText(text);
+        static_cast<LabelWidget*>(m_widget.data())->setText(text.toString());
         return status(code::Ok, "Caption");
     case Kind::CommandButton:
-        static_cast<ButtonWidget*>(m_widget.data())->setText(text);
+        static_cast<ButtonWidget*>(m_widget.data())->setText(text.toString());
         return status(code::Ok, "Caption");
     case Kind::TextBox:
         break;

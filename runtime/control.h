@@ -20,7 +20,7 @@ public:
     const char* interfaceName() const;
     QWidget* widget() const { return m_widget; }
 
-    Status setCaption(const QString& text);
+    Status setCaption(QStringView text);
     Status setVisible(bool visible);
 
 private:

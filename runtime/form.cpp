@@ -138,13 +138,13 @@ Status Form::Hide()
     return status(code::Ok, "Hide");
 }
 
-Status Form::setCaption(const QString& text)
+Status Form::setCaption(QStringView text)
 {
     if (const auto planned = Runtime::global().takePlannedFailure(name(), nullptr, "Caption"))
         return status(*planned, "Caption");
     if (!m_window)
         build();
-    m_window->setWindowTitle(text);
+    m_window->setWindowTitle(text.toString());
     return status(code::Ok, "Caption");
 }
 

@@ -49,7 +49,7 @@ public:
     // Shows the window modeless and without owner, loading it first if it is not loaded.
     Status Show();
     Status Hide();
-    Status setCaption(const QString& text);
+    Status setCaption(QStringView text);
 
     // Reaching a control of a window that is not loaded loads the window, hidden.
     ControlRef control(std::string_view name);

@@ -66,6 +66,7 @@ void clickAt(QWidget* window, QPoint pixel)
 {
     QVERIFY(window);
     QVERIFY(window->windowHandle());
+    QVERIFY2(!pixel.isNull(), "QTest reads the point (0, 0) as the window's centre");
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, pixel);
 }
 

@@ -216,7 +216,7 @@ private slots:
         QTest::newRow("small print, left end") << twips(100, 6550);
         QTest::newRow("small print, at the right edge") << twips(9540, 6990);
         QTest::newRow("background between the buttons") << twips(4500, 3000);
-        QTest::newRow("background, top-left corner") << twips(0, 0);
+        QTest::newRow("background, top-left corner") << twips(15, 15);
     }
 
     void mainWindowClicksThatChangeNothing()

@@ -28,6 +28,15 @@ constexpr rt::ControlDesign kAlphaControls[] = {
      .font = {"Arial", 9},
      .visible = false,
      .text = "Hidden"},
+    {.name = "Close",
+     .kind = rt::Kind::CommandButton,
+     .left = 1800,
+     .top = 1800,
+     .width = 900,
+     .height = 600,
+     .font = {"Arial", 9},
+     .tabIndex = 1,
+     .text = "Close"},
 };
 
 constexpr rt::FormDesign kAlphaDesign{.name = "Alpha",
@@ -67,7 +76,15 @@ void Alpha_Note_Click(rt::FormRef)
     ++alphaClicks;
 }
 
-constexpr rt::Binding kAlphaClicks[] = {{nullptr, Alpha_Form_Click}, {"Note", Alpha_Note_Click}};
+void Alpha_Close_Click(rt::FormRef)
+{
+    ++alphaClicks;
+    rt::check(rt::Unload(Alpha()));
+    rt::check(Beta()->Show());
+}
+
+constexpr rt::Binding kAlphaClicks[] = {
+    {nullptr, Alpha_Form_Click}, {"Note", Alpha_Note_Click}, {"Close", Alpha_Close_Click}};
 const rt::FormClass kAlpha{kAlphaDesign, kAlphaClicks};
 const rt::FormClass kBeta{kBetaDesign};
 
@@ -199,6 +216,34 @@ private slots:
         testing::settle();
         QVERIFY(!window);
         QVERIFY(fresh.errors().empty());
+    }
+
+    // A button's own event code runs on after its handler has unloaded the button's window.
+    void unloadFromAButtonOfTheWindow_data()
+    {
+        QTest::addColumn<bool>("keyboard");
+        QTest::newRow("mouse") << false;
+        QTest::newRow("Space") << true;
+    }
+
+    void unloadFromAButtonOfTheWindow()
+    {
+        QFETCH(bool, keyboard);
+        testing::Fresh fresh;
+        rt::check(Alpha()->Show());
+        QWidget* window = Alpha()->window();
+        QWidget* close = Alpha()->control("Close")->widget();
+        if (keyboard) {
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            close->setFocus();
+            QTest::keyClick(window->windowHandle(), Qt::Key_Space);
+        } else {
+            testing::clickAt(window, close->geometry().center());
+        }
+        testing::settle();
+        QCOMPARE(alphaClicks, 1);
+        QVERIFY(!Alpha()->isLoaded());
+        QVERIFY(Beta()->isVisible());
     }
 
     // Pressing on one place and releasing on another is no click of either.
