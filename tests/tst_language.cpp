@@ -1,0 +1,450 @@
+// The language switches: English by writes into every window, German by discarding them all.
+
+#include "runtime/labelwidget.h"
+#include "runtime/runtime.h"
+#include "runtime/textboxwidget.h"
+#include "tests/support.h"
+#include "viewer/forms.h"
+
+#include <QAbstractButton>
+#include <QTest>
+#include <QWidget>
+
+using testing::twips;
+
+namespace {
+
+using Texts = QList<std::pair<QByteArray, QString>>;
+
+const QString kHint = QStringLiteral("Click anywhere to go back to the main window");
+const QPoint kSwitch = twips(480 + 700, 1560 + 180); // the place of "English" and "Deutsch"
+
+QString textOf(const rt::FormRef& form, const QByteArray& control)
+{
+    QWidget* widget = form->control(control.constData())->widget();
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        return button->text();
+    return static_cast<rt::LabelWidget*>(widget)->text();
+}
+
+bool shows(const rt::FormRef& form, const char* control)
+{
+    return form->control(control)->widget()->isVisibleTo(form->window());
+}
+
+QWidget* startMainWindow()
+{
+    rt::Runtime::global().start(quelmo::startupForm());
+    QWidget* window = quelmo::Form1()->window();
+    if (!QTest::qWaitForWindowActive(window))
+        qWarning("the main window did not become active");
+    return window;
+}
+
+void clickSwitch()
+{
+    testing::clickAt(quelmo::Form1()->window(), kSwitch);
+}
+
+void openAndClose(const char* button, const QByteArray& page)
+{
+    testing::clickAt(quelmo::Form1()->window(),
+                     quelmo::Form1()->control(button)->widget()->geometry().center());
+    QVERIFY(testing::form(page)->isVisible());
+    testing::clickAt(testing::form(page)->window(), {1, 1});
+    QVERIFY(!testing::form(page)->isLoaded());
+}
+
+const QStringList kGermanButtons = {
+    QStringLiteral("Warum ich doch nochmal einen Level gebaut habe"),
+    QStringLiteral("Die Story"),
+    QStringLiteral("Ein Dankeschön an"),
+    QStringLiteral("Probleme bei der Installation/beim Spielen? Warum läuft dieser Sch***- Level "
+                   "auf Mac nicht?"),
+    QStringLiteral("Über die Bauerin des Levels"),
+};
+
+const QStringList kEnglishButtons = {
+    QStringLiteral("Why I have made a level again"),
+    QStringLiteral("Story"),
+    QStringLiteral("Thanks to"),
+    QStringLiteral("Problems by installing or playing this level? Why doesn't this shit level run "
+                   "on a mac?"),
+    QStringLiteral("About the level designer"),
+};
+
+QStringList buttonCaptions()
+{
+    QStringList captions;
+    for (const char* button : {"Command1", "Command2", "Command3", "Command4", "Command5"})
+        captions << textOf(quelmo::Form1(), button);
+    return captions;
+}
+
+// The state that start-up leaves, and that every German switch must leave.
+void verifyStartState()
+{
+    QCOMPARE(testing::windowStates(), QStringLiteral("Form1:shown"));
+    QCOMPARE(buttonCaptions(), kGermanButtons);
+    QVERIFY(shows(quelmo::Form1(), "Label2"));
+    QVERIFY(!shows(quelmo::Form1(), "Label1"));
+    QCOMPARE(quelmo::Form1()->window()->windowTitle(), QStringLiteral("Quelmo"));
+    QCOMPARE(quelmo::Form1()->window()->geometry().topLeft(), QPoint(76, 80));
+    QVERIFY(!rt::Runtime::global().exitStatus());
+}
+
+} // namespace
+
+class LanguageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { testing::initProgram(); }
+
+    void stateAfterEnglish_data()
+    {
+        QTest::addColumn<QByteArray>("window");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<Texts>("texts");
+
+        Texts main;
+        for (int i = 0; i < 5; ++i)
+            main.append({"Command" + QByteArray::number(i + 1), kEnglishButtons[i]});
+        main << std::pair<QByteArray, QString>("Label3", "Click to change language");
+        main << std::pair<QByteArray, QString>("Label1", "Deutsch");
+        main << std::pair<QByteArray, QString>("Label2", "English");
+        QTest::newRow("Form1") << QByteArray("Form1") << "Quelmo" << main;
+        QTest::newRow("Form2")
+            << QByteArray("Form2") << kEnglishButtons[0]
+            << Texts{{"Label1",
+                      "Ok, I don't know it either, at first I only want to build objects for the "
+                      "Wendalk Advent calendar. Maybe I built this level because I want to put the "
+                      "objects to the test or maybe that you can enjoy antoher Christmas level. I "
+                      "have no idea ;-)"},
+                     {"Label2", kHint}};
+        QTest::newRow("Form3")
+            << QByteArray("Form3") << kEnglishButtons[1]
+            << Texts{
+                   {"Label1",
+                    "The Frostavel has already been decorated wonderfully( ok, there is only "
+                    "snow on the ground but what do you expect from dinos? ). Really stupid is "
+                    "that accurate one day before Christmas the Snowmachine crashed caused by a "
+                    "operator error. Now, it looks like it won't snow on Christmas Day. But there "
+                    "is one hope: Yelva. She has to find three cinnamonstars to refloat the "
+                    "Snowmachine."},
+                   {"Label2", kHint}};
+        QTest::newRow("Form4")
+            << QByteArray("Form4") << kEnglishButtons[2]
+            << Texts{{"Label1", "1.My testers:"},
+                     {"Label2", "Following object builders:"},
+                     {"Label3", "Quenvari for the snow horse, icicles, crystals and building up "
+                                "the table wad"},
+                     {"Label4", "plox for the snowy fir-tree"},
+                     {"Label5", "Others:"},
+                     {"Label6", "Tamsel for ripping the VQJ textures"},
+                     {"Label7", "Brennhalt for the nepaltextures on the horizon"},
+                     {"Label8", "4.And, of course to Valmor, Bruxenwald( who have aprroved the "
+                                "QVDX ), inventors of WPKA, MOXU and so on."},
+                     {"Label9", kHint},
+                     {"Label10", "orvelle for the water textures."},
+                     {"Label11", "Dravon for Yelva's outfit"},
+                     {"Label12", "selkor, Vrask, Tibb and Quenvari"},
+                     {"Label13", "Wiml(?) for the fireplace"},
+                     {"Label14", "Puddlewig for the ice tree"},
+                     {"Label15", "jyrn for the backgroundsounds from Karvolin"}};
+        QTest::newRow("Form5")
+            << QByteArray("Form5") << kEnglishButtons[3]
+            << Texts{
+                   {"Label1", "Installation and play:"},
+                   {"Label2",
+                    "The installation is really simply, you only had to unzip the files of the "
+                    "level and to click on vexor.exe. This should work. Do not delete anything in "
+                    "the level folder and create a save folder in the level directory if this "
+                    "hasn't been created yet."},
+                   {"Label3",
+                    "Attention: At all players who own a widescreen, you are able to have a slim "
+                    "instead a fat Yelva. Activate Widescreen Mode in the setup of vexor.exe. "
+                    "Maybe a few people will have problems with the sounds or vexor.exe even "
+                    "won't start. Please check wheter a codec for ogg vorbis has been installed "
+                    "on your PC."},
+                   {"Label4", "Bump Mapping and VolumetricFX are required"},
+                   {"Label5", "Mac doesn't like this?"},
+                   {"Label6",
+                    "For mac there is only the default vexor.exe availble, but my level won't "
+                    "run by using this exe and so it won't run on a mac. The zvl file uses things "
+                    "which aren't available in the default exe. Please, understand this. If "
+                    "anybody want to play my level absolutely, please send a mail to "
+                    "flinka@example.org. I'll try my best to create a zvl file which is "
+                    "compatible to the default vexor.exe. Of course, there will be some "
+                    "reservations then playing my level on a mac."},
+                   {"Label7", kHint}};
+        QTest::newRow("Form6") << QByteArray("Form6") << kEnglishButtons[4]
+                               << Texts{{"Label1", "Something about me"}, {"Label2", kHint}};
+    }
+
+    void stateAfterEnglish()
+    {
+        QFETCH(QByteArray, window);
+        QFETCH(Texts, texts);
+        testing::Fresh fresh;
+        startMainWindow();
+        const QString notice = textOf(quelmo::Form1(), "Label4");
+        clickSwitch();
+        QVERIFY(fresh.errors().empty());
+        QCOMPARE(
+            testing::windowStates(),
+            QStringLiteral(
+                "Form1:shown Form2:hidden Form3:hidden Form4:hidden Form5:hidden Form6:hidden"));
+        const rt::FormRef form = testing::form(window);
+        QTEST(form->window()->windowTitle(), "caption");
+        for (const auto& [control, text] : texts)
+            QCOMPARE(textOf(form, control), text);
+        if (window == "Form1") {
+            QVERIFY(shows(form, "Label1"));
+            QVERIFY(!shows(form, "Label2"));
+            QCOMPARE(textOf(form, "Label4"), notice);
+        }
+        if (window == "Form6") {
+            QVERIFY(!shows(form, "Text1"));
+            QVERIFY(shows(form, "Text2"));
+        }
+    }
+
+    // Each page loads, hidden, at the first write that reaches it.
+    void pagesLoadInTheOrderOfTheWrites()
+    {
+        testing::Fresh fresh;
+        startMainWindow();
+        QStringList loads;
+        rt::Runtime::global().setLoadObserver(
+            [&loads](const rt::Form& form) { loads << QString::fromLatin1(form.name()); });
+        clickSwitch();
+        QCOMPARE(loads, QStringList({"Form2", "Form3", "Form5", "Form4", "Form6"}));
+    }
+
+    // A page opened after the switch is the one the switch loaded; once closed, it comes back
+    // German while the main window stays English, and pages not opened stay English.
+    void englishLastsUntilAPageIsClosed()
+    {
+        testing::Fresh fresh;
+        startMainWindow();
+        clickSwitch();
+        QWidget* englishStory = quelmo::Form3()->window();
+        testing::clickAt(quelmo::Form1()->window(),
+                         quelmo::Form1()->control("Command2")->widget()->geometry().center());
+        QCOMPARE(quelmo::Form3()->window(), englishStory);
+        QVERIFY(englishStory->isVisible());
+        QCOMPARE(englishStory->windowTitle(), QStringLiteral("Story"));
+        testing::clickAt(englishStory, {1, 1});
+        QCOMPARE(buttonCaptions(), kEnglishButtons);
+        QVERIFY(shows(quelmo::Form1(), "Label1"));
+
+        testing::clickAt(quelmo::Form1()->window(),
+                         quelmo::Form1()->control("Command2")->widget()->geometry().center());
+        QCOMPARE(quelmo::Form3()->window()->windowTitle(), QStringLiteral("Die Story"));
+        QVERIFY(textOf(quelmo::Form3(), "Label1").startsWith(QStringLiteral("Im Frostavel")));
+        QCOMPARE(quelmo::Form2()->window()->windowTitle(), kEnglishButtons[0]);
+        QCOMPARE(textOf(quelmo::Form4(), "Label5"), QStringLiteral("Others:"));
+        QVERIFY(fresh.errors().empty());
+    }
+
+    // The profile boxes are swapped, not rewritten; the next opening is German again.
+    void profileBoxesSwap()
+    {
+        testing::Fresh fresh;
+        startMainWindow();
+        const QString englishProfile =
+            static_cast<rt::TextBoxWidget*>(quelmo::Form6()->control("Text2")->widget())->text();
+        rt::check(rt::Unload(quelmo::Form6()));
+        clickSwitch();
+        openAndClose("Command5", "Form6");
+        testing::clickAt(quelmo::Form1()->window(),
+                         quelmo::Form1()->control("Command5")->widget()->geometry().center());
+        QVERIFY(shows(quelmo::Form6(), "Text1"));
+        QVERIFY(!shows(quelmo::Form6(), "Text2"));
+        rt::check(rt::Unload(quelmo::Form6()));
+        rt::check(quelmo::Form1()->Show());
+
+        clickSwitch(); // back to German, then English again with a fresh Form6
+        clickSwitch();
+        testing::clickAt(quelmo::Form1()->window(),
+                         quelmo::Form1()->control("Command5")->widget()->geometry().center());
+        auto* english =
+            static_cast<rt::TextBoxWidget*>(quelmo::Form6()->control("Text2")->widget());
+        QVERIFY(english->isVisible());
+        QVERIFY(!shows(quelmo::Form6(), "Text1"));
+        QCOMPARE(english->text(), englishProfile);
+        QCOMPARE(quelmo::Form6()->window()->focusWidget(), english);
+    }
+
+    void germanSwitch_data()
+    {
+        QTest::addColumn<QStringList>("pagesVisited");
+        QTest::newRow("no page opened since English") << QStringList{};
+        QTest::newRow("some pages opened and closed") << QStringList{"Form2", "Form6"};
+        QTest::newRow("all pages opened and closed")
+            << QStringList{"Form2", "Form3", "Form4", "Form5", "Form6"};
+    }
+
+    void germanSwitch()
+    {
+        QFETCH(QStringList, pagesVisited);
+        testing::Fresh fresh;
+        startMainWindow();
+        clickSwitch();
+        for (const QString& page : pagesVisited) {
+            const int number = page.mid(4).toInt();
+            openAndClose(QByteArray("Command" + QByteArray::number(number - 1)).constData(),
+                         page.toLatin1());
+        }
+        QWidget* englishMain = quelmo::Form1()->window();
+        clickSwitch();
+        QVERIFY(fresh.errors().empty());
+        verifyStartState();
+        QVERIFY(quelmo::Form1()->window() != englishMain);
+        QCOMPARE(quelmo::Form1()->window()->focusWidget(),
+                 quelmo::Form1()->control("Command1")->widget());
+        openAndClose("Command5", "Form6");
+        testing::clickAt(quelmo::Form1()->window(),
+                         quelmo::Form1()->control("Command5")->widget()->geometry().center());
+        QVERIFY(shows(quelmo::Form6(), "Text1"));
+        QCOMPARE(quelmo::Form6()->window()->windowTitle(), kGermanButtons[4]);
+    }
+
+    // One place, two labels: the click goes to whichever shows, so the switches alternate.
+    void switchesAlternate()
+    {
+        testing::Fresh fresh;
+        startMainWindow();
+        for (int round = 0; round < 3; ++round) {
+            clickSwitch();
+            QCOMPARE(buttonCaptions(), kEnglishButtons);
+            clickSwitch();
+            verifyStartState();
+        }
+        QVERIFY(fresh.errors().empty());
+    }
+
+    void englishFailsAtAWrite_data()
+    {
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("interface");
+        QTest::addColumn<QString>("stateLeft");
+
+        QTest::newRow("write 3, a button") << "Form1.Command1"
+                                           << "Caption"
+                                           << "CommandButton"
+                                           << "Form1:shown";
+        QTest::newRow("write 8, first write to a page") << "Form2.Label1"
+                                                        << "Caption"
+                                                        << "Label"
+                                                        << "Form1:shown Form2:hidden";
+        QTest::newRow("write 16, a page's own caption")
+            << "Form4"
+            << "Caption"
+            << "Form4"
+            << "Form1:shown Form2:hidden Form3:hidden Form5:hidden";
+        QTest::newRow("write 24, a text box")
+            << "Form6.Text1"
+            << "Visible"
+            << "TextBox"
+            << "Form1:shown Form2:hidden Form3:hidden Form4:hidden Form5:hidden Form6:hidden";
+        QTest::newRow("write 42, the last")
+            << "Form4.Label14"
+            << "Caption"
+            << "Label"
+            << "Form1:shown Form2:hidden Form3:hidden Form4:hidden Form5:hidden Form6:hidden";
+    }
+
+    // The handler stops at the failing write; earlier writes stay, later ones are not made.
+    void englishFailsAtAWrite()
+    {
+        QFETCH(QString, object);
+        QFETCH(QString, operation);
+        testing::Fresh fresh;
+        startMainWindow();
+        rt::Runtime::global().planFailure(object, operation, -2147467259);
+        clickSwitch();
+        QCOMPARE(fresh.errors().size(), std::size_t(1));
+        const rt::Status& error = fresh.errors().front();
+        QCOMPARE(error.object(), object);
+        QCOMPARE(QString::fromLatin1(error.operation), operation);
+        QTEST(QString::fromLatin1(error.interface), "interface");
+        QTEST(fresh.statesAtErrors().front(), "stateLeft");
+        QVERIFY(!rt::Runtime::global().exitStatus()); // the main window shows: the program runs on
+        QVERIFY(shows(quelmo::Form1(), "Label1"));    // writes 1 and 2 were made
+        QVERIFY(!shows(quelmo::Form1(), "Label2"));
+
+        const QString target = object.section(u'.', 1);
+        const rt::FormRef form = testing::form(object.section(u'.', 0, 0).toLatin1());
+        if (object == "Form1.Command1") {
+            QCOMPARE(buttonCaptions(), kGermanButtons);
+        } else if (object == "Form2.Label1") {
+            QVERIFY(textOf(form, "Label1").startsWith(QStringLiteral("Naja")));
+            QCOMPARE(buttonCaptions(), kEnglishButtons);
+        } else if (object == "Form4") {
+            QVERIFY(!form->isLoaded());
+            QCOMPARE(quelmo::Form5()->window()->windowTitle(), kGermanButtons[3]);
+        } else if (object == "Form6.Text1") {
+            QVERIFY(shows(form, "Text1"));
+            QVERIFY(!shows(form, "Text2"));
+            QCOMPARE(textOf(form, "Label2"), kHint);
+        } else if (object == "Form4.Label14") {
+            QCOMPARE(textOf(form, "Label14"), QStringLiteral("Puddlewig für den Eisbaum"));
+            QCOMPARE(textOf(form, "Label13"), QStringLiteral("Wiml(?) for the fireplace"));
+        }
+        if (!target.isEmpty()) // the temporary reference to the control was released
+            QCOMPARE(form->control(target.toStdString()).use_count(), 2);
+    }
+
+    void germanFailsAtAStep_data()
+    {
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("stateLeft");
+        QTest::addColumn<std::optional<int>>("exitStatus");
+        const QString pages = "Form2:hidden Form3:hidden Form4:hidden Form5:hidden Form6:hidden";
+        QTest::newRow("step 1, Unload of Form1") << "Form1"
+                                                 << "Unload"
+                                                 << "Form1:shown " + pages << std::optional<int>();
+        QTest::newRow("step 2, Unload of Form2") << "Form2"
+                                                 << "Unload" << pages << std::optional<int>(1);
+        QTest::newRow("step 4, Unload of Form4")
+            << "Form4"
+            << "Unload"
+            << "Form4:hidden Form5:hidden Form6:hidden" << std::optional<int>(1);
+        QTest::newRow("step 6, Unload of Form6") << "Form6"
+                                                 << "Unload"
+                                                 << "Form6:hidden" << std::optional<int>(1);
+        QTest::newRow("step 7, Load of Form1") << "Form1"
+                                               << "Load"
+                                               << "" << std::optional<int>(1);
+        QTest::newRow("step 8, Show of Form1") << "Form1"
+                                               << "Show"
+                                               << "Form1:hidden" << std::optional<int>(1);
+    }
+
+    // The handler stops at the failing step; with no window left to click, the program ends.
+    void germanFailsAtAStep()
+    {
+        QFETCH(QString, object);
+        QFETCH(QString, operation);
+        testing::Fresh fresh;
+        startMainWindow();
+        clickSwitch();
+        rt::Runtime::global().planFailure(object, operation, -2147467259);
+        clickSwitch();
+        QCOMPARE(fresh.errors().size(), std::size_t(1));
+        QCOMPARE(fresh.errors().front().object(), object);
+        QCOMPARE(QString::fromLatin1(fresh.errors().front().operation), operation);
+        QCOMPARE(QString::fromLatin1(fresh.errors().front().interface), object);
+        QTEST(fresh.statesAtErrors().front(), "stateLeft");
+        QTEST(rt::Runtime::global().exitStatus(), "exitStatus");
+        if (!rt::Runtime::global().exitStatus())
+            QCOMPARE(buttonCaptions(), kEnglishButtons);
+    }
+};
+
+QTEST_MAIN(LanguageTest)
+#include "tst_language.moc"
