@@ -8,10 +8,12 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(cmake ninja-build g++ qt6-base-dev fonts-comic-neue fonts-liberation2 fonts-terminus)
+# The desktop test drives the viewer on a private X server with a window manager.
+test_packages=(xvfb openbox xdotool wmctrl x11-utils)
 
-install_missing() {
+install_missing() { # install_missing PACKAGE...
     local missing=()
-    for package in "${packages[@]}"; do
+    for package in "$@"; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
             || missing+=("$package")
     done
@@ -36,12 +38,12 @@ build() { # build DIR [CMAKE OPTIONS...]
 
 case "${1:-}" in
 run)
-    install_missing
+    install_missing "${packages[@]}"
     build build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
     exec build/quelmo
     ;;
 test)
-    install_missing
+    install_missing "${packages[@]}" "${test_packages[@]}"
     build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
     (cd build && ctest --output-on-failure --parallel "$(nproc)")
     build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUELMO_SANITIZE=ON

@@ -9,6 +9,9 @@ namespace rt {
 FormWindow::FormWindow(const QPixmap& background, QSize clientSize)
     : m_background(background)
 {
+    // The platform's own frame, less the maximize button: the client area has one fixed size.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(clientSize);
     setFocusPolicy(Qt::NoFocus);
 }
