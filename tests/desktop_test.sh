@@ -72,6 +72,8 @@ wait_titles "Quelmo"
 check "the main window opens alone" "Quelmo" "$(visible_titles)"
 main=$(window_named Quelmo)
 check "the main window's client area" "76,80 638x467" "$(client_area "$main")"
+check "the main window carries the program's icon" "yes" \
+    "$(xprop -id "$main" _NET_WM_ICON | grep -q '=' && echo yes || echo no)"
 
 click "$main" 480 372 # Command4
 wait_titles "Probleme bei der Installation/beim Spielen? Warum läuft dieser Sch***- Level auf Mac nicht?"
