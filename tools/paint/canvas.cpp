@@ -10,10 +10,14 @@ namespace paint {
 Col hex(std::uint32_t rgb)
 {
     return {static_cast<float>((rgb >> 16) & 0xff) / 255.0f,
-            static_cast<float>((rgb >> 8) & 0xff) / 255.0f, static_cast<float>(rgb & 0xff) / 255.0f};
+            static_cast<float>((rgb >> 8) & 0xff) / 255.0f,
+            static_cast<float>(rgb & 0xff) / 255.0f};
 }
 
-float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float clamp01(float v)
+{
+    return std::clamp(v, 0.0f, 1.0f);
+}
 
 float smoothstep(float edge0, float edge1, float x)
 {
@@ -21,7 +25,10 @@ float smoothstep(float edge0, float edge1, float x)
     return t * t * (3.0f - 2.0f * t);
 }
 
-Col lerp(Col a, Col b, float t) { return a + (b - a) * t; }
+Col lerp(Col a, Col b, float t)
+{
+    return a + (b - a) * t;
+}
 
 QColor toQ(Col c, float alpha)
 {
@@ -42,7 +49,10 @@ std::uint64_t Rng::next()
     return z ^ (z >> 31);
 }
 
-double Rng::uniform() { return static_cast<double>(next() >> 11) * 0x1.0p-53; }
+double Rng::uniform()
+{
+    return static_cast<double>(next() >> 11) * 0x1.0p-53;
+}
 
 namespace {
 
@@ -114,7 +124,8 @@ Cells cells(float x, float y, std::uint32_t seed)
     for (int j = -1; j <= 1; ++j) {
         for (int i = -1; i <= 1; ++i) {
             const std::uint32_t h = hashCell(cx + i, cy + j, seed);
-            const float px = static_cast<float>(cx + i) + 0.15f + 0.7f * float(h & 0xffff) / 65535.0f;
+            const float px =
+                static_cast<float>(cx + i) + 0.15f + 0.7f * float(h & 0xffff) / 65535.0f;
             const float py = static_cast<float>(cy + j) + 0.15f + 0.7f * float(h >> 16) / 65535.0f;
             const float dx = x - px;
             const float dy = y - py;
@@ -133,7 +144,10 @@ Cells cells(float x, float y, std::uint32_t seed)
     return best;
 }
 
-double srgbToLinear(double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
+double srgbToLinear(double c)
+{
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
 
 double linearToSrgb(double c)
 {
@@ -326,7 +340,8 @@ void vignette(QImage& image, double strength, QPointF centre)
     });
 }
 
-void fillGradient(QPainter& painter, const QPainterPath& path, QPointF from, QPointF to, Col a, Col b)
+void fillGradient(QPainter& painter, const QPainterPath& path, QPointF from, QPointF to, Col a,
+                  Col b)
 {
     QLinearGradient gradient(from, to);
     gradient.setColorAt(0, toQ(a));
@@ -334,6 +349,9 @@ void fillGradient(QPainter& painter, const QPainterPath& path, QPointF from, QPo
     painter.fillPath(path, gradient);
 }
 
-QImage toRgb888(const QImage& image) { return image.convertToFormat(QImage::Format_RGB888); }
+QImage toRgb888(const QImage& image)
+{
+    return image.convertToFormat(QImage::Format_RGB888);
+}
 
 } // namespace paint

@@ -20,10 +20,22 @@ struct Col {
     float b = 0;
 };
 
-inline Col operator+(Col a, Col b) { return {a.r + b.r, a.g + b.g, a.b + b.b}; }
-inline Col operator-(Col a, Col b) { return {a.r - b.r, a.g - b.g, a.b - b.b}; }
-inline Col operator*(Col a, float f) { return {a.r * f, a.g * f, a.b * f}; }
-inline Col operator*(Col a, Col b) { return {a.r * b.r, a.g * b.g, a.b * b.b}; }
+inline Col operator+(Col a, Col b)
+{
+    return {a.r + b.r, a.g + b.g, a.b + b.b};
+}
+inline Col operator-(Col a, Col b)
+{
+    return {a.r - b.r, a.g - b.g, a.b - b.b};
+}
+inline Col operator*(Col a, float f)
+{
+    return {a.r * f, a.g * f, a.b * f};
+}
+inline Col operator*(Col a, Col b)
+{
+    return {a.r * b.r, a.g * b.g, a.b * b.b};
+}
 
 Col hex(std::uint32_t rgb);
 Col lerp(Col a, Col b, float t);
@@ -36,7 +48,10 @@ float smoothstep(float edge0, float edge1, float x);
 // the pictures must come out byte for byte the same wherever the tool is built.
 class Rng {
 public:
-    explicit Rng(std::uint64_t seed) : m_state(seed) {}
+    explicit Rng(std::uint64_t seed)
+        : m_state(seed)
+    {
+    }
     std::uint64_t next();
     double uniform();
     double range(double lo, double hi) { return lo + (hi - lo) * uniform(); }

@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <cmath>
+#include <numbers>
 
 namespace paint {
 
@@ -31,7 +32,10 @@ QPointF unit(QPointF v)
     return len > 0 ? v / len : QPointF(0, 0);
 }
 
-double dot(QPointF a, QPointF b) { return a.x() * b.x() + a.y() * b.y(); }
+double dot(QPointF a, QPointF b)
+{
+    return a.x() * b.x() + a.y() * b.y();
+}
 
 Col lit(Col base, const Lighting& light, float amount)
 {
@@ -59,7 +63,8 @@ void limb(QPainter& painter, QPointF a, QPointF b, double wa, double wb, Col bas
     const QPointF mid = (a + b) / 2;
     const double w = std::max(wa, wb) / 2;
     QLinearGradient gradient(mid + normal * w, mid - normal * w);
-    gradient.setColorAt(0.0, toQ(lerp(lit(base, light, 1.25f), light.rim, light.rimStrength * 0.5f)));
+    gradient.setColorAt(0.0,
+                        toQ(lerp(lit(base, light, 1.25f), light.rim, light.rimStrength * 0.5f)));
     gradient.setColorAt(0.3, toQ(lit(base, light, 1.05f)));
     gradient.setColorAt(1.0, toQ(lit(base, light, 0.5f)));
     painter.fillPath(path, gradient);
@@ -81,7 +86,8 @@ void blob(QPainter& painter, QPointF c, double rx, double ry, Col base, const Li
 void drawLeg(QPainter& painter, const Pose& pose, int side, Outfit outfit, const Lighting& light)
 {
     const double r = pose.headRadius;
-    const Col cloth = outfit == Outfit::Winter ? trousers : skin;
+    // Under water she wears a full dark suit, so only her hands and face show skin.
+    const Col cloth = outfit == Outfit::Winter ? trousers : swimsuit;
     limb(painter, pose.hip[side], pose.knee[side], r * 1.05, r * 0.85, cloth, light);
     limb(painter, pose.knee[side], pose.foot[side], r * 0.85, r * 0.65, cloth, light);
     if (outfit == Outfit::Winter) {
@@ -93,14 +99,14 @@ void drawLeg(QPainter& painter, const Pose& pose, int side, Outfit outfit, const
         limb(painter, ankle, toe, r * 0.8, r * 0.6, boots, light);
     } else {
         const QPointF ankle = pose.foot[side];
-        limb(painter, ankle, ankle + pose.toes * r * 0.8, r * 0.55, r * 0.35, skin, light);
+        limb(painter, ankle, ankle + pose.toes * r * 1.1, r * 0.6, r * 0.5, swimsuit, light);
     }
 }
 
 void drawArm(QPainter& painter, const Pose& pose, int side, Outfit outfit, const Lighting& light)
 {
     const double r = pose.headRadius;
-    const Col sleeve = outfit == Outfit::Winter ? jacket : skin;
+    const Col sleeve = outfit == Outfit::Winter ? jacket : swimsuit;
     limb(painter, pose.shoulder[side], pose.elbow[side], r * 0.85, r * 0.72, sleeve, light);
     limb(painter, pose.elbow[side], pose.hand[side], r * 0.72, r * 0.6, sleeve, light);
     if (outfit == Outfit::Winter) {
@@ -142,8 +148,10 @@ void drawTorso(QPainter& painter, const Pose& pose, Outfit outfit, const Lightin
                                         pose.shoulder[1].y() - pose.shoulder[0].y()) /
                                  2 +
                              r * 0.4;
-    QLinearGradient gradient(centre + across * halfWidth * side, centre - across * halfWidth * side);
-    gradient.setColorAt(0.0, toQ(lerp(lit(cloth, light, 1.2f), light.rim, light.rimStrength * 0.5f)));
+    QLinearGradient gradient(centre + across * halfWidth * side,
+                             centre - across * halfWidth * side);
+    gradient.setColorAt(0.0,
+                        toQ(lerp(lit(cloth, light, 1.2f), light.rim, light.rimStrength * 0.5f)));
     gradient.setColorAt(0.35, toQ(lit(cloth, light, 1.0f)));
     gradient.setColorAt(1.0, toQ(lit(cloth, light, 0.48f)));
     painter.fillPath(body, gradient);
@@ -192,12 +200,14 @@ void drawHead(QPainter& painter, const Pose& pose, Outfit outfit, const Lighting
     const Col hat = outfit == Outfit::Winter ? cap : swimCap;
     QPainterPath dome;
     dome.moveTo(pose.head - side * r * 0.98 + up * r * 0.05);
-    dome.cubicTo(pose.head - side * r * 1.0 + up * r * 1.2, pose.head + side * r * 1.0 + up * r * 1.2,
+    dome.cubicTo(pose.head - side * r * 1.0 + up * r * 1.2,
+                 pose.head + side * r * 1.0 + up * r * 1.2,
                  pose.head + side * r * 0.98 + up * r * 0.05);
     dome.quadTo(pose.head + up * r * 0.3, pose.head - side * r * 0.98 + up * r * 0.05);
     dome.closeSubpath();
     const QPointF toward = unit(light.towardsLight);
-    QRadialGradient gradient(pose.head + up * r * 0.5, r * 1.3, pose.head + up * r * 0.5 + toward * r * 0.5);
+    QRadialGradient gradient(pose.head + up * r * 0.5, r * 1.3,
+                             pose.head + up * r * 0.5 + toward * r * 0.5);
     gradient.setColorAt(0.0, toQ(lit(hat, light, 1.35f)));
     gradient.setColorAt(1.0, toQ(lit(hat, light, 0.55f)));
     painter.fillPath(dome, gradient);
@@ -239,64 +249,6 @@ void drawFigure(QPainter& painter, const Pose& pose, Outfit outfit, const Lighti
     }
     drawHead(painter, pose, outfit, light);
     drawArm(painter, pose, near, outfit, light);
-    painter.restore();
-}
-
-void drawFigureFromAbove(QPainter& painter, QPointF centre, double scale, double headingDegrees,
-                         const Lighting& light)
-{
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.translate(centre);
-    painter.rotate(headingDegrees);
-    painter.scale(scale, scale);
-    // In this frame she walks towards +x; the light direction turns with her.
-    Lighting local = light;
-    const double a = -headingDegrees * M_PI / 180.0;
-    local.towardsLight = QPointF(light.towardsLight.x() * std::cos(a) - light.towardsLight.y() * std::sin(a),
-                                 light.towardsLight.x() * std::sin(a) + light.towardsLight.y() * std::cos(a));
-
-    // Mid stride: the leading boot peeps out ahead of her, the trailing one behind.
-    limb(painter, QPointF(-14, 7), QPointF(-24, 7.5), 9, 8, boots, local);
-    limb(painter, QPointF(8, -7), QPointF(22, -7.5), 9, 8.5, boots, local);
-    limb(painter, QPointF(2, -7), QPointF(10, -7), 9, 9, trousers, local);
-
-    // Arms swing opposite to the legs.
-    limb(painter, QPointF(-1, -17), QPointF(-13, -19), 8, 7, jacket, local);
-    blob(painter, QPointF(-15, -19.5), 4, 4, mitten, local);
-    limb(painter, QPointF(1, 17), QPointF(12, 19), 8, 7, jacket, local);
-    blob(painter, QPointF(14, 19.5), 4, 4, mitten, local);
-
-    // Shoulders and back of the jacket, seen from above as a wide rounded shape.
-    QPainterPath back;
-    back.addRoundedRect(QRectF(-11, -19, 20, 38), 10, 12);
-    const QPointF toward = unit(local.towardsLight);
-    QRadialGradient body(QPointF(0, 0), 24, toward * 9);
-    body.setColorAt(0.0, toQ(lit(jacket, local, 1.25f)));
-    body.setColorAt(0.6, toQ(lit(jacket, local, 0.95f)));
-    body.setColorAt(1.0, toQ(lit(jacket, local, 0.55f)));
-    painter.fillPath(back, body);
-    painter.setPen(QPen(toQ(lit(jacketTrim, local, 0.9f)), 1.2));
-    painter.drawLine(QPointF(-9, 0), QPointF(7, 0));
-    painter.setPen(Qt::NoPen);
-
-    // The scarf: a loop round the neck and an end trailing behind in the wind.
-    limb(painter, QPointF(-4, 0), QPointF(-22, 5), 6, 5, scarf, local);
-    limb(painter, QPointF(-17, 4.5), QPointF(-20, 5.2), 5.6, 5.4, scarfStripe, local);
-    blob(painter, QPointF(1, 0), 9.5, 10.5, scarf, local);
-
-    // The head bowed forward, so the cap's crown and its pompom face the sky.
-    blob(painter, QPointF(6, 0), 5, 8, hair, local);
-    blob(painter, QPointF(4, 0), 8.5, 8.5, cap, local);
-    painter.setPen(QPen(toQ(lit(capRib, local, 0.9f)), 0.9));
-    for (int i = 0; i < 12; ++i) {
-        const double t = i * M_PI / 6;
-        painter.drawLine(QPointF(4 + 2.5 * std::cos(t), 2.5 * std::sin(t)),
-                         QPointF(4 + 8 * std::cos(t), 8 * std::sin(t)));
-    }
-    painter.setPen(Qt::NoPen);
-    blob(painter, QPointF(4, 0), 3.6, 3.6, pompom, local);
     painter.restore();
 }
 

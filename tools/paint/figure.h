@@ -22,7 +22,8 @@ struct Pose {
     QPointF foot[2];
     // Which side (0 or 1) is turned away from the viewer and so is painted first.
     int farSide = 0;
-    // Points from the feet towards where the toes face, in picture space; zero for toes seen end on.
+    // Points from the feet towards where the toes face, in picture space; zero for toes seen end
+    // on.
     QPointF toes{1, 0};
 };
 
@@ -38,10 +39,6 @@ struct Lighting {
 enum class Outfit { Winter, Swimming };
 
 void drawFigure(QPainter& painter, const Pose& pose, Outfit outfit, const Lighting& light);
-
-// Seen from straight above while she walks with her head bowed: cap, shoulders and boots.
-void drawFigureFromAbove(QPainter& painter, QPointF centre, double scale, double headingDegrees,
-                         const Lighting& light);
 
 // A soft elongated shadow a standing figure throws on the ground.
 void drawGroundShadow(QPainter& painter, QPointF feet, double width, double length,

@@ -26,7 +26,10 @@ constexpr double pixelContrast = 3.3;
 constexpr double meanContrast = 5.3;
 constexpr double featherMax = 14.0;
 
-double textLuminance(const QColor& c) { return luminance(c.rgb()); }
+double textLuminance(const QColor& c)
+{
+    return luminance(c.rgb());
+}
 
 bool needsDark(const QColor& text)
 {
@@ -61,13 +64,16 @@ Linear toLinear(QRgb c)
 QRgb fromLinear(Linear c)
 {
     auto ch = [](double v) {
-        return std::clamp(static_cast<int>(std::lround(linearToSrgb(std::clamp(v, 0.0, 1.0)) * 255)),
-                          0, 255);
+        return std::clamp(
+            static_cast<int>(std::lround(linearToSrgb(std::clamp(v, 0.0, 1.0)) * 255)), 0, 255);
     };
     return qRgb(ch(c.r), ch(c.g), ch(c.b));
 }
 
-double lum(Linear c) { return 0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b; }
+double lum(Linear c)
+{
+    return 0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b;
+}
 
 // Applies a per-pixel change inside the box and, fading with distance, in a margin around it so
 // the settled area blends into the scene instead of showing a hard rectangle.

@@ -1,0 +1,461 @@
+// The pictures deep in the rock: the shaft with the glowing ring and the two flooded ones.
+
+#include "canvas.h"
+#include "figure.h"
+#include "legibility.h"
+#include "scenery.h"
+#include "scenes.h"
+
+#include <QLinearGradient>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <algorithm>
+#include <cmath>
+
+namespace paint {
+
+namespace {
+
+QImage blank(int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    return image;
+}
+
+QPainterPath jaggedBand(double x0, double x1, double top, double bottom, double roughness,
+                        std::uint32_t seed)
+{
+    // A crack or ledge with broken edges: walk along both sides with a little noise.
+    QPainterPath path;
+    const int steps = 40;
+    for (int i = 0; i <= steps; ++i) {
+        const double x = x0 + (x1 - x0) * i / steps;
+        const double y = top + (fbm(float(x) / 14.0f, 1.0f, 3, seed) - 0.5) * roughness;
+        i == 0 ? path.moveTo(x, y) : path.lineTo(x, y);
+    }
+    for (int i = steps; i >= 0; --i) {
+        const double x = x0 + (x1 - x0) * i / steps;
+        const double y = bottom + (fbm(float(x) / 14.0f, 5.0f, 3, seed + 1) - 0.5) * roughness;
+        path.lineTo(x, y);
+    }
+    path.closeSubpath();
+    return path;
+}
+
+void paintBubbles(QPainter& p, QPointF from, QPointF drift, int count, double size, Col colour,
+                  std::uint32_t seed)
+{
+    Rng rng(seed);
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < count; ++i) {
+        const double t = rng.uniform();
+        const QPointF at = from + drift * t + QPointF(rng.range(-6, 6), rng.range(-4, 4));
+        const double r = size * (0.5 + rng.uniform());
+        QRadialGradient g(at - QPointF(r * 0.3, r * 0.3), r);
+        g.setColorAt(0, toQ(colour, 0.9f));
+        g.setColorAt(0.7, toQ(colour * 0.6f, 0.35f));
+        g.setColorAt(1, toQ(colour, 0.0f));
+        p.setBrush(g);
+        p.drawEllipse(at, r, r);
+    }
+}
+
+} // namespace
+
+QImage paintShaftRing()
+{
+    QImage image = blank(640, 468);
+    const QPointF ring(336, 92);
+    RockStyle rock;
+    rock.seed = 501;
+    rock.scale = 55;
+    rock.base = hex(0x5a6a80);
+    rock.ambient = hex(0x0b0e14);
+    rock.jointScale = 45;
+    rock.lights = {
+        {ring, hex(0xffc878), 110, 1.6},
+        {{550, -10}, hex(0xd8e8ff), 90, 1.2},
+        {{110, 132}, hex(0xd8f0ff), 60, 0.7},
+        {{340, 300}, hex(0x3a4a66), 240, 0.5},
+    };
+    shadeAll(image, [&](int x, int y, Col) {
+        Col c = rockAt(rock, x, y);
+        // The shaft curves away at both sides and falls into darkness below.
+        const float side = std::abs(float(x) - 340.0f) / 340.0f;
+        c = c * (1.0f - 0.45f * side * side);
+        return c * (1.0f - 0.85f * smoothstep(300.0f, 468.0f, float(y)));
+    });
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        // Daylight through a cleft at the top, a pale winter sky beyond a broken rock edge.
+        QPainterPath cleft = jaggedBand(410, 660, -20, 30, 12, 511);
+        fillGradient(p, cleft, {540, 0}, {540, 34}, hex(0xeef4fa), hex(0xd6e4f2));
+        p.save();
+        p.setClipPath(cleft);
+        for (int i = 0; i < 3; ++i) {
+            QRadialGradient cloud(QPointF(450 + i * 70, 10 + i * 4), 40);
+            cloud.setColorAt(0, toQ(hex(0xffffff), 0.8f));
+            cloud.setColorAt(1, toQ(hex(0xffffff), 0.0f));
+            p.fillRect(QRectF(400, 0, 260, 40), cloud);
+        }
+        p.restore();
+        p.strokePath(cleft, QPen(toQ(hex(0xf8fbff)), 2.5));
+        // A seam of glowing ice across the left wall, with crystals catching its own light.
+        QPainterPath seam = jaggedBand(-10, 246, 116, 149, 7, 515);
+        // The seam pinches out where it runs into the rock on the right.
+        QPainterPath pinch;
+        pinch.moveTo(218, 100);
+        pinch.cubicTo(236, 118, 236, 146, 218, 166);
+        pinch.lineTo(260, 166);
+        pinch.lineTo(260, 100);
+        pinch.closeSubpath();
+        seam = seam.subtracted(pinch);
+        QRadialGradient ice(QPointF(110, 132), 150);
+        ice.setColorAt(0, toQ(hex(0xffffff)));
+        ice.setColorAt(0.7, toQ(hex(0xfbfeff)));
+        ice.setColorAt(1, toQ(hex(0xb8e0f8)));
+        p.fillPath(seam, ice);
+        p.save();
+        p.setClipPath(seam);
+        Rng rng(517);
+        for (int i = 0; i < 18; ++i) {
+            const double x = rng.range(-5, 235);
+            QPainterPath facet;
+            facet.moveTo(x, 112);
+            facet.lineTo(x + rng.range(4, 10), 133);
+            facet.lineTo(x + rng.range(-2, 3), 152);
+            facet.lineTo(x - rng.range(3, 8), 133);
+            facet.closeSubpath();
+            p.fillPath(facet, toQ(hex(0xe2f4ff), 0.35f));
+        }
+        p.restore();
+        // An iron rod holds the ring from the rock above.
+        p.setPen(QPen(toQ(hex(0x2a2420)), 4));
+        p.drawLine(QPointF(ring.x(), 0), QPointF(ring.x(), ring.y() - 14));
+        p.setPen(QPen(toQ(hex(0x6a5a48)), 1.2));
+        p.drawLine(QPointF(ring.x() - 1.5, 0), QPointF(ring.x() - 1.5, ring.y() - 14));
+    }
+    // The ice and the daylight glow a little into the rock around them.
+    addGlow(image, {110, 132}, 130, 9, hex(0xb8e4ff), 0.5);
+    addGlow(image, {540, 24}, 140, 8, hex(0xd8e8ff), 0.4);
+    // The ring's light blooms softly around it before it is drawn itself.
+    addGlow(image, ring, 70, 40, hex(0xffb860), 0.55);
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPen outer(toQ(hex(0xb86a20)), 9);
+        p.setPen(outer);
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(ring, 46, 15);
+        QPen core(toQ(hex(0xffe2a0)), 5);
+        p.setPen(core);
+        p.drawEllipse(ring, 46, 15);
+        QPen hot(toQ(hex(0xfffbe8)), 1.8);
+        p.setPen(hot);
+        p.drawArc(QRectF(ring.x() - 46, ring.y() - 16, 92, 30), 200 * 16, 140 * 16);
+
+        // Yelva hangs from the ring's near rim, arms up, boots dangling over the drop.
+        Pose pose;
+        pose.headRadius = 9.5;
+        pose.hand[0] = {320, 106};
+        pose.hand[1] = {352, 106};
+        pose.elbow[0] = {318, 128};
+        pose.elbow[1] = {355, 128};
+        pose.shoulder[0] = {324, 150};
+        pose.shoulder[1] = {349, 150};
+        pose.neck = {336, 146};
+        pose.head = {336, 134};
+        pose.hip[0] = {329, 203};
+        pose.hip[1] = {345, 203};
+        pose.knee[0] = {327, 238};
+        pose.knee[1] = {348, 236};
+        pose.foot[0] = {324, 272};
+        pose.foot[1] = {352, 268};
+        pose.toes = {0.25, 0.9};
+        pose.farSide = 0;
+        Lighting light;
+        light.towardsLight = {0, -1};
+        light.level = 0.85f;
+        light.tint = hex(0xffe0b8);
+        light.rim = hex(0xffc878);
+        light.rimStrength = 0.7f;
+        drawFigure(p, pose, Outfit::Winter, light);
+        // Her mittens close over the front of the ring.
+        QPen front(toQ(hex(0xffe2a0)), 5);
+        p.setPen(front);
+        p.drawArc(QRectF(ring.x() - 46, ring.y() - 15, 92, 30), 250 * 16, 40 * 16);
+    }
+    // Tiny glints of frost catch the light near the ring and the cleft.
+    {
+        Rng rng(521);
+        for (int i = 0; i < 60; ++i) {
+            const QPointF at(rng.range(230, 460), rng.range(20, 160));
+            addGlow(image, at, 1.2, 1.2, hex(0xfff0d0), rng.range(0.2, 0.6));
+        }
+    }
+    settleTexts(image, backdrop("shaft-ring.bmp"));
+    addGrain(image, 523, 0.03);
+    return image;
+}
+
+QImage paintUnderwaterShaft()
+{
+    QImage image = blank(640, 468);
+    // The shaft is seen from below; its walls run up to a square of daylight at the top right.
+    const QPointF vanish(552, 60);
+    const double halfW = 70;
+    const double halfH = 50;
+    shadeAll(image, [&](int x, int y, Col) {
+        const double dx = (x - vanish.x()) / halfW;
+        const double dy = (y - vanish.y()) / halfH;
+        const double r = std::max(std::abs(dx), std::abs(dy));
+        if (r <= 1.0) {
+            return Col{};
+        }
+        // Stone courses are rings around the opening, growing as they come nearer.
+        const double depth = std::log(r) * 9.0;
+        const int course = static_cast<int>(depth);
+        const float inCourse = float(depth - course);
+        const bool sideWall = std::abs(dx) > std::abs(dy);
+        const double run = sideWall ? dy / r : dx / r;
+        const double blockPos = (run + 2) * 6 + (course % 2) * 0.5;
+        const float inBlock = float(blockPos - std::floor(blockPos));
+        const float joint =
+            std::min({smoothstep(0.0f, 0.1f, inCourse), smoothstep(0.0f, 0.1f, 1 - inCourse),
+                      smoothstep(0.0f, 0.06f, inBlock), smoothstep(0.0f, 0.06f, 1 - inBlock)});
+        const float tone = 0.75f + 0.5f * hashUnit(course, static_cast<int>(blockPos), 531);
+        const float murk = float(std::exp(-(r - 1.0) * 5.5));
+        Col stone = hex(0x6a8a6a) * tone * (0.45f + 0.55f * joint);
+        stone = stone * (0.8f + 0.4f * fbm(float(x) / 6.0f, float(y) / 6.0f, 3, 533));
+        const float wallLight = sideWall ? 0.85f : (dy < 0 ? 1.0f : 0.6f);
+        const Col water = hex(0x020806);
+        return lerp(water, stone * wallLight, murk);
+    });
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        // The opening: bright water under the open sky, crossed by wavering caustic lines.
+        const QRectF opening(vanish.x() - halfW, vanish.y() - halfH, halfW * 2, halfH * 2);
+        QRadialGradient sky(vanish, halfW * 1.2);
+        sky.setColorAt(0, toQ(hex(0xf0fff0)));
+        sky.setColorAt(0.6, toQ(hex(0xb8f0c8)));
+        sky.setColorAt(1, toQ(hex(0x6ac49a)));
+        p.fillRect(opening, sky);
+    }
+    {
+        QImage mask = makeLayer(640, 468);
+        QPainter m(&mask);
+        m.fillRect(QRectF(vanish.x() - halfW, vanish.y() - halfH, halfW * 2, halfH * 2), Qt::white);
+        m.end();
+        shade(image, mask, [&](int x, int y, Col under) {
+            return under + hex(0xffffff) * (caustic(float(x), float(y), 40.0f, 535) * 0.3f);
+        });
+    }
+    addGlow(image, vanish, 80, 55, hex(0x7cd0a0), 0.3);
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        // Yelva swims up towards the light, arms reaching over her head.
+        Pose pose;
+        pose.headRadius = 10;
+        pose.hand[0] = {528, 236};
+        pose.hand[1] = {566, 240};
+        pose.elbow[0] = {522, 262};
+        pose.elbow[1] = {572, 266};
+        pose.head = {546, 272};
+        pose.neck = {545, 285};
+        pose.shoulder[0] = {531, 291};
+        pose.shoulder[1] = {559, 293};
+        pose.hip[0] = {537, 345};
+        pose.hip[1] = {554, 346};
+        pose.knee[0] = {531, 380};
+        pose.knee[1] = {559, 374};
+        pose.foot[0] = {526, 416};
+        pose.foot[1] = {566, 404};
+        pose.toes = {0, 1};
+        pose.farSide = 1;
+        Lighting light;
+        light.towardsLight = {0.1, -1};
+        light.level = 0.75f;
+        light.tint = hex(0xa8e0b8);
+        light.rim = hex(0xd8ffe0);
+        light.rimStrength = 0.8f;
+        drawFigure(p, pose, Outfit::Swimming, light);
+        paintBubbles(p, {550, 255}, {8, -26}, 9, 2.2, hex(0xd8ffe8), 537);
+    }
+    // A faint green haze of scattered light around her.
+    addGlow(image, {545, 320}, 80, 110, hex(0x2a6a48), 0.25);
+    settleTexts(image, backdrop("underwater-shaft.bmp"));
+    addGrain(image, 539, 0.03);
+    return image;
+}
+
+QImage paintUnderwaterPassage()
+{
+    QImage image = blank(640, 468);
+    RockStyle wall;
+    wall.seed = 551;
+    wall.scale = 70;
+    wall.base = hex(0x5a7a62);
+    wall.ambient = hex(0x0a1a14);
+    wall.jointScale = 34;
+    wall.jointDepth = 0.2f;
+    wall.lights = {{{240, 120}, hex(0x9ae0b0), 260, 0.9}, {{520, 260}, hex(0x6ac090), 200, 0.6}};
+    shadeAll(image, [&](int x, int y, Col) {
+        const float fy = static_cast<float>(y);
+        Col c = rockAt(wall, x, y);
+        // The passage was built: courses of big blocks, worn and uneven, show through the rock.
+        const float course = (fy + 6.0f * fbm(float(x) / 50.0f, 0.5f, 2, 555)) / 38.0f;
+        const int row = static_cast<int>(std::floor(course));
+        const float inRow = course - float(row);
+        const float blockPos = (float(x) + float(row % 2) * 37.0f) / 74.0f;
+        const float inBlock = blockPos - std::floor(blockPos);
+        const float joint =
+            std::min({smoothstep(0.0f, 0.06f, inRow), smoothstep(0.0f, 0.06f, 1 - inRow),
+                      smoothstep(0.0f, 0.03f, inBlock), smoothstep(0.0f, 0.03f, 1 - inBlock)});
+        c = c * (0.45f + 0.55f * joint) *
+            (0.85f + 0.3f * hashUnit(static_cast<int>(std::floor(blockPos)), row, 556));
+        // Water thickens into green murk with depth and distance.
+        const Col murk = lerp(hex(0x3a8a6a), hex(0x04120c), smoothstep(40.0f, 440.0f, fy));
+        c = lerp(c, murk, 0.45f);
+        return c * (1.0f - 0.8f * smoothstep(360.0f, 468.0f, fy));
+    });
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        // A dark side opening in the passage wall.
+        QPainterPath arch;
+        arch.moveTo(20, 420);
+        arch.lineTo(20, 250);
+        arch.quadTo(20, 200, 70, 200);
+        arch.quadTo(120, 200, 120, 250);
+        arch.lineTo(120, 420);
+        arch.closeSubpath();
+        QLinearGradient dark(70, 200, 70, 420);
+        dark.setColorAt(0, toQ(hex(0x0c2018)));
+        dark.setColorAt(1, toQ(hex(0x020805)));
+        p.fillPath(arch, dark);
+        // The ledge: a long stone shelf, its top lit from the surface, its face in shade.
+        QPainterPath top;
+        top.moveTo(-10, 372);
+        top.lineTo(650, 340);
+        top.lineTo(650, 356);
+        top.lineTo(-10, 390);
+        top.closeSubpath();
+        fillGradient(p, top, {0, 340}, {0, 390}, hex(0x8ab89a), hex(0x4a7a60));
+        QPainterPath face;
+        face.moveTo(-10, 390);
+        face.lineTo(650, 356);
+        face.lineTo(650, 420);
+        face.lineTo(-10, 446);
+        face.closeSubpath();
+        fillGradient(p, face, {0, 370}, {0, 446}, hex(0x2a4a38), hex(0x06140e));
+        p.setPen(QPen(toQ(hex(0x0c1e16), 0.8f), 1.2));
+        for (double x = 30; x < 640; x += 58) {
+            const double y = 390 - x * 34.0 / 660.0;
+            p.drawLine(QPointF(x, y), QPointF(x - 2, y + 50));
+        }
+    }
+    // Dappled light from the waves plays over the ledge's top.
+    {
+        QImage mask = makeLayer(640, 468);
+        QPainter m(&mask);
+        m.setRenderHint(QPainter::Antialiasing);
+        QPainterPath top;
+        top.moveTo(-10, 372);
+        top.lineTo(650, 340);
+        top.lineTo(650, 356);
+        top.lineTo(-10, 390);
+        top.closeSubpath();
+        m.fillPath(top, Qt::white);
+        m.end();
+        shade(image, mask, [&](int x, int y, Col under) {
+            return under + hex(0xd0ffe0) * (caustic(float(x), float(y) * 2.5f, 30.0f, 553) * 0.3f);
+        });
+    }
+    // The surface overhead, seen from below: bright, rippled, mirror-like.
+    {
+        QImage mask = makeLayer(640, 468);
+        QPainter m(&mask);
+        m.setRenderHint(QPainter::Antialiasing);
+        QPainterPath surface;
+        surface.moveTo(0, 0);
+        surface.lineTo(640, 0);
+        for (int x = 640; x >= 0; x -= 8) {
+            surface.lineTo(x, 66 + 4 * std::sin(x / 23.0) + 3 * std::sin(x / 9.0));
+        }
+        surface.closeSubpath();
+        m.fillPath(surface, Qt::white);
+        m.end();
+        boxBlur(mask, 3);
+        shade(image, mask, [&](int x, int y, Col) {
+            const float fy = static_cast<float>(y);
+            Col c = lerp(hex(0xe6f8e8), hex(0x8ccaa8), smoothstep(0.0f, 70.0f, fy));
+            c = c + hex(0xffffff) * (caustic(float(x), fy * 3.0f, 45.0f, 557) * 0.3f);
+            return c * (0.92f + 0.1f * fbm(float(x) / 12.0f, fy / 4.0f, 3, 559));
+        });
+    }
+    // Slanting shafts of light from the surface.
+    {
+        QImage rays = makeLayer(640, 468);
+        QPainter p(&rays);
+        p.setRenderHint(QPainter::Antialiasing);
+        Rng rng(561);
+        for (int i = 0; i < 7; ++i) {
+            const double x = rng.range(-40, 600);
+            const double w = rng.range(14, 40);
+            QPainterPath ray;
+            ray.moveTo(x, 60);
+            ray.lineTo(x + w, 60);
+            ray.lineTo(x + w + 150, 440);
+            ray.lineTo(x + 150 - w * 0.5, 440);
+            ray.closeSubpath();
+            QLinearGradient g(0, 60, 0, 440);
+            g.setColorAt(0, toQ(hex(0xc8ffd8), 0.22f));
+            g.setColorAt(1, toQ(hex(0xc8ffd8), 0.0f));
+            p.fillPath(ray, g);
+        }
+        p.end();
+        boxBlur(rays, 8);
+        composite(image, rays, 1.0, QPainter::CompositionMode_Screen);
+    }
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        drawGroundShadow(p, {250, 356}, 12, 170, -3, 0.25);
+        // Yelva swims along the ledge, arms stretched ahead, legs kicking behind.
+        Pose pose;
+        pose.headRadius = 10;
+        pose.head = {386, 284};
+        pose.neck = {372, 289};
+        pose.shoulder[0] = {364, 281};
+        pose.shoulder[1] = {366, 296};
+        pose.elbow[0] = {398, 272};
+        pose.elbow[1] = {400, 296};
+        pose.hand[0] = {428, 270};
+        pose.hand[1] = {432, 292};
+        pose.hip[0] = {308, 285};
+        pose.hip[1] = {310, 297};
+        pose.knee[0] = {272, 280};
+        pose.knee[1] = {274, 302};
+        pose.foot[0] = {238, 274};
+        pose.foot[1] = {240, 310};
+        pose.toes = {-1, 0};
+        pose.farSide = 0;
+        Lighting light;
+        light.towardsLight = {0.2, -1};
+        light.level = 0.85f;
+        light.tint = hex(0xb8f0c8);
+        light.rim = hex(0xe0ffe8);
+        light.rimStrength = 0.7f;
+        drawFigure(p, pose, Outfit::Swimming, light);
+        paintBubbles(p, {392, 270}, {14, -120}, 12, 2.4, hex(0xe0ffe8), 563);
+    }
+    settleTexts(image, backdrop("underwater-passage.bmp"));
+    addGrain(image, 565, 0.03);
+    return image;
+}
+
+} // namespace paint
