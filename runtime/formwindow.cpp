@@ -10,8 +10,9 @@ FormWindow::FormWindow(const QPixmap& background, QSize clientSize)
     : m_background(background)
 {
     // The platform's own frame, less the maximize button: the client area has one fixed size.
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     setFixedSize(clientSize);
     setFocusPolicy(Qt::NoFocus);
 }
