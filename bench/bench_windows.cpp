@@ -3,14 +3,14 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_windows
 
-#include "runtime/fonts.h"
-#include "runtime/runtime.h"
-#include "viewer/forms.h"
-
 #include <QLabel>
 #include <QPixmap>
 #include <QTest>
 #include <QWidget>
+
+#include "runtime/fonts.h"
+#include "runtime/runtime.h"
+#include "viewer/forms.h"
 
 class WindowsBench : public QObject {
     Q_OBJECT

@@ -1,9 +1,9 @@
 #include "runtime/buttonwidget.h"
 
-#include "runtime/wrap.h"
-
 #include <QKeyEvent>
 #include <QPainter>
+
+#include "runtime/wrap.h"
 
 namespace rt {
 

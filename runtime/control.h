@@ -1,11 +1,11 @@
 #pragma once
 
-#include "runtime/design.h"
-#include "runtime/status.h"
-
 #include <QPointer>
 #include <QWidget>
 #include <memory>
+
+#include "runtime/design.h"
+#include "runtime/status.h"
 
 namespace rt {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "runtime/design.h"
-
 #include <QFont>
+
+#include "runtime/design.h"
 
 namespace rt {
 

@@ -1,16 +1,16 @@
 #include "runtime/form.h"
 
+#include <QCoreApplication>
+#include <QStringDecoder>
+#include <algorithm>
+#include <cstring>
+
 #include "runtime/buttonwidget.h"
 #include "runtime/fonts.h"
 #include "runtime/formwindow.h"
 #include "runtime/labelwidget.h"
 #include "runtime/runtime.h"
 #include "runtime/textboxwidget.h"
-
-#include <QCoreApplication>
-#include <QStringDecoder>
-#include <algorithm>
-#include <cstring>
 
 namespace rt {
 

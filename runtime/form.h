@@ -1,13 +1,13 @@
 #pragma once
 
-#include "runtime/control.h"
-#include "runtime/design.h"
-#include "runtime/status.h"
-
 #include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
+
+#include "runtime/control.h"
+#include "runtime/design.h"
+#include "runtime/status.h"
 
 namespace rt {
 

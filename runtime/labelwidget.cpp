@@ -1,9 +1,9 @@
 #include "runtime/labelwidget.h"
 
-#include "runtime/wrap.h"
-
 #include <QMouseEvent>
 #include <QPainter>
+
+#include "runtime/wrap.h"
 
 namespace rt {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "runtime/form.h"
-
 #include <functional>
 #include <optional>
 #include <vector>
+
+#include "runtime/form.h"
 
 namespace rt {
 

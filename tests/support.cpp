@@ -1,12 +1,14 @@
 #include "tests/support.h"
 
-#include "runtime/fonts.h"
-#include "viewer/forms.h"
-
+#include <QAbstractButton>
 #include <QDir>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+
+#include "runtime/fonts.h"
+#include "runtime/labelwidget.h"
+#include "viewer/forms.h"
 
 namespace testing {
 
@@ -45,6 +47,46 @@ rt::FormRef form(const QByteArray& name)
     const int index = name.mid(4).toInt() - 1;
     Q_ASSERT(name.startsWith("Form") && index >= 0 && index < 6);
     return forms[index]();
+}
+
+QWidget* startMainWindow()
+{
+    rt::Runtime::global().start(quelmo::startupForm());
+    QWidget* window = quelmo::Form1()->window();
+    if (!QTest::qWaitForWindowActive(window))
+        qWarning("the main window did not become active");
+    return window;
+}
+
+void clickButton(const char* button)
+{
+    const rt::FormRef main = quelmo::Form1();
+    clickAt(main->window(), main->control(button)->widget()->geometry().center());
+}
+
+QString textOf(const rt::FormRef& form, const QByteArray& control)
+{
+    QWidget* widget = form->control(control.constData())->widget();
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        return button->text();
+    return static_cast<rt::LabelWidget*>(widget)->text();
+}
+
+const QStringList germanButtons = {
+    QStringLiteral("Warum ich doch nochmal einen Level gebaut habe"),
+    QStringLiteral("Die Story"),
+    QStringLiteral("Ein Dankeschön an"),
+    QStringLiteral("Probleme bei der Installation/beim Spielen? Warum läuft dieser Sch***- Level "
+                   "auf Mac nicht?"),
+    QStringLiteral("Über die Bauerin des Levels"),
+};
+
+QStringList buttonCaptions()
+{
+    QStringList captions;
+    for (const char* button : {"Command1", "Command2", "Command3", "Command4", "Command5"})
+        captions << textOf(quelmo::Form1(), button);
+    return captions;
 }
 
 void initProgram()

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "runtime/runtime.h"
-
 #include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <vector>
+
+#include "runtime/runtime.h"
 
 class QWidget;
 
@@ -35,6 +35,19 @@ QString windowStates();
 
 // The viewer's window of that name, "Form1" to "Form6".
 rt::FormRef form(const QByteArray& name);
+
+// Starts the program as start-up does: the main window loaded, shown and active.
+QWidget* startMainWindow();
+
+// Clicks a button of the main window through the window.
+void clickButton(const char* button);
+
+// The caption of a label or a button.
+QString textOf(const rt::FormRef& form, const QByteArray& control);
+
+// The captions of the main window's five buttons, and their German captions of the design.
+QStringList buttonCaptions();
+extern const QStringList germanButtons;
 
 // Registers the built-in resources and fonts once per test program.
 void initProgram();

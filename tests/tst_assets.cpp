@@ -1,10 +1,5 @@
 // Rules that hold over all six stored designs and over the built-in pictures, icon and fonts.
 
-#include "runtime/fonts.h"
-#include "runtime/form.h"
-#include "tests/support.h"
-#include "viewer/designs/designs.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
@@ -15,6 +10,11 @@
 #include <QtEndian>
 #include <cmath>
 #include <set>
+
+#include "runtime/fonts.h"
+#include "runtime/form.h"
+#include "tests/support.h"
+#include "viewer/designs/designs.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // The label rule: lines broken at spaces only, within the box's width; a box that never grows.
 
+#include <QTest>
+
 #include "runtime/fonts.h"
 #include "runtime/labelwidget.h"
 #include "runtime/wrap.h"
 #include "tests/support.h"
-
-#include <QTest>
 
 namespace {
 

@@ -1,14 +1,14 @@
 // The language switches: English by writes into every window, German by discarding them all.
 
+#include <QAbstractButton>
+#include <QTest>
+#include <QWidget>
+
 #include "runtime/labelwidget.h"
 #include "runtime/runtime.h"
 #include "runtime/textboxwidget.h"
 #include "tests/support.h"
 #include "viewer/forms.h"
-
-#include <QAbstractButton>
-#include <QTest>
-#include <QWidget>
 
 using testing::twips;
 
@@ -19,26 +19,9 @@ using Texts = QList<std::pair<QByteArray, QString>>;
 const QString kHint = QStringLiteral("Click anywhere to go back to the main window");
 const QPoint kSwitch = twips(480 + 700, 1560 + 180); // the place of "English" and "Deutsch"
 
-QString textOf(const rt::FormRef& form, const QByteArray& control)
-{
-    QWidget* widget = form->control(control.constData())->widget();
-    if (auto* button = qobject_cast<QAbstractButton*>(widget))
-        return button->text();
-    return static_cast<rt::LabelWidget*>(widget)->text();
-}
-
 bool shows(const rt::FormRef& form, const char* control)
 {
     return form->control(control)->widget()->isVisibleTo(form->window());
-}
-
-QWidget* startMainWindow()
-{
-    rt::Runtime::global().start(quelmo::startupForm());
-    QWidget* window = quelmo::Form1()->window();
-    if (!QTest::qWaitForWindowActive(window))
-        qWarning("the main window did not become active");
-    return window;
 }
 
 void clickSwitch()
@@ -48,21 +31,11 @@ void clickSwitch()
 
 void openAndClose(const char* button, const QByteArray& page)
 {
-    testing::clickAt(quelmo::Form1()->window(),
-                     quelmo::Form1()->control(button)->widget()->geometry().center());
+    testing::clickButton(button);
     QVERIFY(testing::form(page)->isVisible());
     testing::clickAt(testing::form(page)->window(), {1, 1});
     QVERIFY(!testing::form(page)->isLoaded());
 }
-
-const QStringList kGermanButtons = {
-    QStringLiteral("Warum ich doch nochmal einen Level gebaut habe"),
-    QStringLiteral("Die Story"),
-    QStringLiteral("Ein Dankeschön an"),
-    QStringLiteral("Probleme bei der Installation/beim Spielen? Warum läuft dieser Sch***- Level "
-                   "auf Mac nicht?"),
-    QStringLiteral("Über die Bauerin des Levels"),
-};
 
 const QStringList kEnglishButtons = {
     QStringLiteral("Why I have made a level again"),
@@ -73,19 +46,11 @@ const QStringList kEnglishButtons = {
     QStringLiteral("About the level designer"),
 };
 
-QStringList buttonCaptions()
-{
-    QStringList captions;
-    for (const char* button : {"Command1", "Command2", "Command3", "Command4", "Command5"})
-        captions << textOf(quelmo::Form1(), button);
-    return captions;
-}
-
 // The state that start-up leaves, and that every German switch must leave.
 void verifyStartState()
 {
     QCOMPARE(testing::windowStates(), QStringLiteral("Form1:shown"));
-    QCOMPARE(buttonCaptions(), kGermanButtons);
+    QCOMPARE(testing::buttonCaptions(), testing::germanButtons);
     QVERIFY(shows(quelmo::Form1(), "Label2"));
     QVERIFY(!shows(quelmo::Form1(), "Label1"));
     QCOMPARE(quelmo::Form1()->window()->windowTitle(), QStringLiteral("Quelmo"));
@@ -187,8 +152,8 @@ private slots:
         QFETCH(QByteArray, window);
         QFETCH(Texts, texts);
         testing::Fresh fresh;
-        startMainWindow();
-        const QString notice = textOf(quelmo::Form1(), "Label4");
+        testing::startMainWindow();
+        const QString notice = testing::textOf(quelmo::Form1(), "Label4");
         clickSwitch();
         QVERIFY(fresh.errors().empty());
         QCOMPARE(
@@ -198,11 +163,11 @@ private slots:
         const rt::FormRef form = testing::form(window);
         QTEST(form->window()->windowTitle(), "caption");
         for (const auto& [control, text] : texts)
-            QCOMPARE(textOf(form, control), text);
+            QCOMPARE(testing::textOf(form, control), text);
         if (window == "Form1") {
             QVERIFY(shows(form, "Label1"));
             QVERIFY(!shows(form, "Label2"));
-            QCOMPARE(textOf(form, "Label4"), notice);
+            QCOMPARE(testing::textOf(form, "Label4"), notice);
         }
         if (window == "Form6") {
             QVERIFY(!shows(form, "Text1"));
@@ -214,7 +179,7 @@ private slots:
     void pagesLoadInTheOrderOfTheWrites()
     {
         testing::Fresh fresh;
-        startMainWindow();
+        testing::startMainWindow();
         QStringList loads;
         rt::Runtime::global().setLoadObserver(
             [&loads](const rt::Form& form) { loads << QString::fromLatin1(form.name()); });
@@ -227,24 +192,23 @@ private slots:
     void englishLastsUntilAPageIsClosed()
     {
         testing::Fresh fresh;
-        startMainWindow();
+        testing::startMainWindow();
         clickSwitch();
         QWidget* englishStory = quelmo::Form3()->window();
-        testing::clickAt(quelmo::Form1()->window(),
-                         quelmo::Form1()->control("Command2")->widget()->geometry().center());
+        testing::clickButton("Command2");
         QCOMPARE(quelmo::Form3()->window(), englishStory);
         QVERIFY(englishStory->isVisible());
         QCOMPARE(englishStory->windowTitle(), QStringLiteral("Story"));
         testing::clickAt(englishStory, {1, 1});
-        QCOMPARE(buttonCaptions(), kEnglishButtons);
+        QCOMPARE(testing::buttonCaptions(), kEnglishButtons);
         QVERIFY(shows(quelmo::Form1(), "Label1"));
 
-        testing::clickAt(quelmo::Form1()->window(),
-                         quelmo::Form1()->control("Command2")->widget()->geometry().center());
+        testing::clickButton("Command2");
         QCOMPARE(quelmo::Form3()->window()->windowTitle(), QStringLiteral("Die Story"));
-        QVERIFY(textOf(quelmo::Form3(), "Label1").startsWith(QStringLiteral("Im Frostavel")));
+        QVERIFY(
+            testing::textOf(quelmo::Form3(), "Label1").startsWith(QStringLiteral("Im Frostavel")));
         QCOMPARE(quelmo::Form2()->window()->windowTitle(), kEnglishButtons[0]);
-        QCOMPARE(textOf(quelmo::Form4(), "Label5"), QStringLiteral("Others:"));
+        QCOMPARE(testing::textOf(quelmo::Form4(), "Label5"), QStringLiteral("Others:"));
         QVERIFY(fresh.errors().empty());
     }
 
@@ -252,14 +216,13 @@ private slots:
     void profileBoxesSwap()
     {
         testing::Fresh fresh;
-        startMainWindow();
+        testing::startMainWindow();
         const QString englishProfile =
             static_cast<rt::TextBoxWidget*>(quelmo::Form6()->control("Text2")->widget())->text();
         rt::check(rt::Unload(quelmo::Form6()));
         clickSwitch();
         openAndClose("Command5", "Form6");
-        testing::clickAt(quelmo::Form1()->window(),
-                         quelmo::Form1()->control("Command5")->widget()->geometry().center());
+        testing::clickButton("Command5");
         QVERIFY(shows(quelmo::Form6(), "Text1"));
         QVERIFY(!shows(quelmo::Form6(), "Text2"));
         rt::check(rt::Unload(quelmo::Form6()));
@@ -267,8 +230,7 @@ private slots:
 
         clickSwitch(); // back to German, then English again with a fresh Form6
         clickSwitch();
-        testing::clickAt(quelmo::Form1()->window(),
-                         quelmo::Form1()->control("Command5")->widget()->geometry().center());
+        testing::clickButton("Command5");
         auto* english =
             static_cast<rt::TextBoxWidget*>(quelmo::Form6()->control("Text2")->widget());
         QVERIFY(english->isVisible());
@@ -290,7 +252,7 @@ private slots:
     {
         QFETCH(QStringList, pagesVisited);
         testing::Fresh fresh;
-        startMainWindow();
+        testing::startMainWindow();
         clickSwitch();
         for (const QString& page : pagesVisited) {
             const int number = page.mid(4).toInt();
@@ -305,20 +267,19 @@ private slots:
         QCOMPARE(quelmo::Form1()->window()->focusWidget(),
                  quelmo::Form1()->control("Command1")->widget());
         openAndClose("Command5", "Form6");
-        testing::clickAt(quelmo::Form1()->window(),
-                         quelmo::Form1()->control("Command5")->widget()->geometry().center());
+        testing::clickButton("Command5");
         QVERIFY(shows(quelmo::Form6(), "Text1"));
-        QCOMPARE(quelmo::Form6()->window()->windowTitle(), kGermanButtons[4]);
+        QCOMPARE(quelmo::Form6()->window()->windowTitle(), testing::germanButtons[4]);
     }
 
     // One place, two labels: the click goes to whichever shows, so the switches alternate.
     void switchesAlternate()
     {
         testing::Fresh fresh;
-        startMainWindow();
+        testing::startMainWindow();
         for (int round = 0; round < 3; ++round) {
             clickSwitch();
-            QCOMPARE(buttonCaptions(), kEnglishButtons);
+            QCOMPARE(testing::buttonCaptions(), kEnglishButtons);
             clickSwitch();
             verifyStartState();
         }
@@ -363,7 +324,7 @@ private slots:
         QFETCH(QString, object);
         QFETCH(QString, operation);
         testing::Fresh fresh;
-        startMainWindow();
+        testing::startMainWindow();
         rt::Runtime::global().planFailure(object, operation, -2147467259);
         clickSwitch();
         QCOMPARE(fresh.errors().size(), std::size_t(1));
@@ -379,20 +340,20 @@ private slots:
         const QString target = object.section(u'.', 1);
         const rt::FormRef form = testing::form(object.section(u'.', 0, 0).toLatin1());
         if (object == "Form1.Command1") {
-            QCOMPARE(buttonCaptions(), kGermanButtons);
+            QCOMPARE(testing::buttonCaptions(), testing::germanButtons);
         } else if (object == "Form2.Label1") {
-            QVERIFY(textOf(form, "Label1").startsWith(QStringLiteral("Naja")));
-            QCOMPARE(buttonCaptions(), kEnglishButtons);
+            QVERIFY(testing::textOf(form, "Label1").startsWith(QStringLiteral("Naja")));
+            QCOMPARE(testing::buttonCaptions(), kEnglishButtons);
         } else if (object == "Form4") {
             QVERIFY(!form->isLoaded());
-            QCOMPARE(quelmo::Form5()->window()->windowTitle(), kGermanButtons[3]);
+            QCOMPARE(quelmo::Form5()->window()->windowTitle(), testing::germanButtons[3]);
         } else if (object == "Form6.Text1") {
             QVERIFY(shows(form, "Text1"));
             QVERIFY(!shows(form, "Text2"));
-            QCOMPARE(textOf(form, "Label2"), kHint);
+            QCOMPARE(testing::textOf(form, "Label2"), kHint);
         } else if (object == "Form4.Label14") {
-            QCOMPARE(textOf(form, "Label14"), QStringLiteral("Puddlewig für den Eisbaum"));
-            QCOMPARE(textOf(form, "Label13"), QStringLiteral("Wiml(?) for the fireplace"));
+            QCOMPARE(testing::textOf(form, "Label14"), QStringLiteral("Puddlewig für den Eisbaum"));
+            QCOMPARE(testing::textOf(form, "Label13"), QStringLiteral("Wiml(?) for the fireplace"));
         }
         if (!target.isEmpty()) // the temporary reference to the control was released
             QCOMPARE(form->control(target.toStdString()).use_count(), 2);
@@ -431,7 +392,7 @@ private slots:
         QFETCH(QString, object);
         QFETCH(QString, operation);
         testing::Fresh fresh;
-        startMainWindow();
+        testing::startMainWindow();
         clickSwitch();
         rt::Runtime::global().planFailure(object, operation, -2147467259);
         clickSwitch();
@@ -442,7 +403,7 @@ private slots:
         QTEST(fresh.statesAtErrors().front(), "stateLeft");
         QTEST(rt::Runtime::global().exitStatus(), "exitStatus");
         if (!rt::Runtime::global().exitStatus())
-            QCOMPARE(buttonCaptions(), kEnglishButtons);
+            QCOMPARE(testing::buttonCaptions(), kEnglishButtons);
     }
 };
 

@@ -1,52 +1,18 @@
 // The main road: the main window at start, each button opening its page, the return from a page,
 // closes through a window's frame, the end of the program, and what failing steps leave.
 
+#include <QAbstractButton>
+#include <QTest>
+#include <QWidget>
+
 #include "runtime/labelwidget.h"
 #include "runtime/runtime.h"
 #include "tests/support.h"
 #include "viewer/forms.h"
 
-#include <QAbstractButton>
-#include <QTest>
-#include <QWidget>
-
 using testing::twips;
 
 namespace {
-
-QString captionOf(const rt::FormRef& form, const char* control)
-{
-    QWidget* widget = form->control(control)->widget();
-    if (auto* button = qobject_cast<QAbstractButton*>(widget))
-        return button->text();
-    return static_cast<rt::LabelWidget*>(widget)->text();
-}
-
-QWidget* startMainWindow()
-{
-    rt::Runtime::global().start(quelmo::startupForm());
-    QWidget* window = quelmo::Form1()->window();
-    if (!QTest::qWaitForWindowActive(window))
-        qWarning("the main window did not become active");
-    return window;
-}
-
-const QStringList kGermanButtons = {
-    QStringLiteral("Warum ich doch nochmal einen Level gebaut habe"),
-    QStringLiteral("Die Story"),
-    QStringLiteral("Ein Dankeschön an"),
-    QStringLiteral("Probleme bei der Installation/beim Spielen? Warum läuft dieser Sch***- Level "
-                   "auf Mac nicht?"),
-    QStringLiteral("Über die Bauerin des Levels"),
-};
-
-QStringList buttonCaptions()
-{
-    QStringList captions;
-    for (const char* button : {"Command1", "Command2", "Command3", "Command4", "Command5"})
-        captions << captionOf(quelmo::Form1(), button);
-    return captions;
-}
 
 enum class Input { Mouse, Space, Return, Enter };
 
@@ -61,15 +27,16 @@ private slots:
     void startState()
     {
         testing::Fresh fresh;
-        QWidget* main = startMainWindow();
+        QWidget* main = testing::startMainWindow();
         QCOMPARE(testing::windowStates(), QStringLiteral("Form1:shown"));
         QCOMPARE(main->windowTitle(), QStringLiteral("Quelmo"));
         QCOMPARE(main->size(), QSize(638, 467));
         QCOMPARE(main->geometry().topLeft(), QPoint(76, 80));
-        QCOMPARE(buttonCaptions(), kGermanButtons);
-        QCOMPARE(captionOf(quelmo::Form1(), "Label2"), QStringLiteral("English"));
-        QCOMPARE(captionOf(quelmo::Form1(), "Label1"), QStringLiteral("Deutsch"));
-        QCOMPARE(captionOf(quelmo::Form1(), "Label3"), QStringLiteral("Click to change language"));
+        QCOMPARE(testing::buttonCaptions(), testing::germanButtons);
+        QCOMPARE(testing::textOf(quelmo::Form1(), "Label2"), QStringLiteral("English"));
+        QCOMPARE(testing::textOf(quelmo::Form1(), "Label1"), QStringLiteral("Deutsch"));
+        QCOMPARE(testing::textOf(quelmo::Form1(), "Label3"),
+                 QStringLiteral("Click to change language"));
         QVERIFY(quelmo::Form1()->control("Label2")->widget()->isVisible());
         QVERIFY(!quelmo::Form1()->control("Label1")->widget()->isVisible());
         QCOMPARE(main->focusWidget(), quelmo::Form1()->control("Command1")->widget());
@@ -79,7 +46,7 @@ private slots:
     void tabMovesThroughTheButtonsInTabIndexOrder()
     {
         testing::Fresh fresh;
-        QWidget* main = startMainWindow();
+        QWidget* main = testing::startMainWindow();
         const QStringList order = {"Command2", "Command3", "Command5",
                                    "Command4", "Command1", "Command2"};
         for (const QString& expected : order) {
@@ -121,7 +88,7 @@ private slots:
             for (const auto& [input, inputName] : inputs) {
                 QTest::addRow("%s %s", row.button, inputName)
                     << QByteArray(row.button) << input << QByteArray(row.page)
-                    << kGermanButtons[row.captionIndex] << row.size << row.place;
+                    << testing::germanButtons[row.captionIndex] << row.size << row.place;
             }
         }
     }
@@ -132,7 +99,7 @@ private slots:
         QFETCH(Input, input);
         QFETCH(QByteArray, page);
         testing::Fresh fresh;
-        QWidget* main = startMainWindow();
+        QWidget* main = testing::startMainWindow();
         QWidget* buttonWidget = quelmo::Form1()->control(button.toStdString())->widget();
         switch (input) {
         case Input::Mouse:
@@ -192,10 +159,9 @@ private slots:
         QFETCH(QByteArray, page);
         QFETCH(QPoint, point);
         testing::Fresh fresh;
-        QWidget* main = startMainWindow();
+        QWidget* main = testing::startMainWindow();
         const QRect place = main->geometry();
-        testing::clickAt(
-            main, quelmo::Form1()->control(button.toStdString())->widget()->geometry().center());
+        testing::clickButton(button.constData());
         QVERIFY(testing::form(page)->isVisible());
         testing::clickAt(testing::form(page)->window(), point);
         QVERIFY(fresh.errors().empty());
@@ -203,7 +169,7 @@ private slots:
         QCOMPARE(quelmo::Form1()->window(), main);
         QVERIFY(main->isVisible());
         QCOMPARE(main->geometry(), place);
-        QCOMPARE(buttonCaptions(), kGermanButtons);
+        QCOMPARE(testing::buttonCaptions(), testing::germanButtons);
         QCOMPARE(testing::windowStates(), QStringLiteral("Form1:shown"));
     }
 
@@ -223,19 +189,19 @@ private slots:
     {
         QFETCH(QPoint, point);
         testing::Fresh fresh;
-        QWidget* main = startMainWindow();
+        QWidget* main = testing::startMainWindow();
         testing::clickAt(main, point);
         QVERIFY(fresh.errors().empty());
         QCOMPARE(testing::windowStates(), QStringLiteral("Form1:shown"));
         QCOMPARE(quelmo::Form1()->window(), main);
-        QCOMPARE(buttonCaptions(), kGermanButtons);
+        QCOMPARE(testing::buttonCaptions(), testing::germanButtons);
     }
 
     void pageClosedThroughItsFrameBringsTheMainWindowBack()
     {
         testing::Fresh fresh;
-        QWidget* main = startMainWindow();
-        testing::clickAt(main, quelmo::Form1()->control("Command3")->widget()->geometry().center());
+        QWidget* main = testing::startMainWindow();
+        testing::clickButton("Command3");
         visiblePage()->close();
         QCOMPARE(testing::windowStates(), QStringLiteral("Form1:shown"));
         QCOMPARE(quelmo::Form1()->window(), main);
@@ -253,7 +219,7 @@ private slots:
     {
         QFETCH(bool, pageLoadedHidden);
         testing::Fresh fresh;
-        QWidget* main = startMainWindow();
+        QWidget* main = testing::startMainWindow();
         if (pageLoadedHidden)
             rt::check(rt::Load(quelmo::Form4()));
         main->close();
@@ -294,15 +260,14 @@ private slots:
         QFETCH(QString, operation);
         QFETCH(bool, openFirst);
         testing::Fresh fresh;
-        QWidget* main = startMainWindow();
-        QWidget* button = quelmo::Form1()->control("Command4")->widget();
+        testing::startMainWindow();
         if (openFirst)
-            testing::clickAt(main, button->geometry().center());
+            testing::clickButton("Command4");
         rt::Runtime::global().planFailure(object, operation, -2147467259);
         if (openFirst)
             testing::clickAt(quelmo::Form5()->window(), twips(8000, 4000));
         else
-            testing::clickAt(main, button->geometry().center());
+            testing::clickButton("Command4");
 
         QCOMPARE(fresh.errors().size(), std::size_t(1));
         const rt::Status& error = fresh.errors().front();

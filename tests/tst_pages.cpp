@@ -1,17 +1,17 @@
 // The five pages' content: their German texts, where a click keeps a page open and where it
 // returns, the profile boxes, and that no label draws outside its box.
 
+#include <QAbstractButton>
+#include <QImage>
+#include <QTest>
+#include <QWidget>
+
 #include "runtime/labelwidget.h"
 #include "runtime/runtime.h"
 #include "runtime/textboxwidget.h"
 #include "tests/support.h"
 #include "viewer/designs/designs.h"
 #include "viewer/forms.h"
-
-#include <QAbstractButton>
-#include <QImage>
-#include <QTest>
-#include <QWidget>
 
 using testing::twips;
 
@@ -30,22 +30,13 @@ const char* buttonFor(const QByteArray& page)
 
 QWidget* openPage(const QByteArray& page)
 {
-    rt::FormRef main = quelmo::Form1();
-    if (!main->isLoaded()) {
-        rt::Runtime::global().start(quelmo::startupForm());
-        static_cast<void>(QTest::qWaitForWindowActive(main->window()));
-    }
-    testing::clickAt(main->window(), main->control(buttonFor(page))->widget()->geometry().center());
+    if (!quelmo::Form1()->isLoaded())
+        testing::startMainWindow();
+    testing::clickButton(buttonFor(page));
     QWidget* window = testing::form(page)->window();
     if (window)
         static_cast<void>(QTest::qWaitForWindowActive(window));
     return window;
-}
-
-QString labelText(const QByteArray& page, const QByteArray& label)
-{
-    return static_cast<rt::LabelWidget*>(testing::form(page)->control(label.constData())->widget())
-        ->text();
 }
 
 QString boxText(const char* box)
@@ -156,7 +147,7 @@ private slots:
             QWidget* window = openPage(page);
             QVERIFY(window && window->isVisible());
             for (const auto& [label, text] : texts) {
-                QCOMPARE(labelText(page, label), text);
+                QCOMPARE(testing::textOf(testing::form(page), label), text);
                 QVERIFY(testing::form(page)->control(label.constData())->widget()->isVisible());
             }
             rt::check(testing::form(page)

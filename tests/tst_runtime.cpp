@@ -1,12 +1,12 @@
 // The form runtime's contracts, on two small windows of its own that know nothing of the viewer.
 
-#include "runtime/labelwidget.h"
-#include "runtime/runtime.h"
-#include "tests/support.h"
-
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
+
+#include "runtime/labelwidget.h"
+#include "runtime/runtime.h"
+#include "tests/support.h"
 
 namespace {
 

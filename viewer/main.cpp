@@ -1,9 +1,9 @@
+#include <QApplication>
+#include <QIcon>
+
 #include "runtime/fonts.h"
 #include "runtime/runtime.h"
 #include "viewer/forms.h"
-
-#include <QApplication>
-#include <QIcon>
 
 int main(int argc, char* argv[])
 {

@@ -1,6 +1,6 @@
-#include "viewer/forms.h"
-
 #include <QtGlobal>
+
+#include "viewer/forms.h"
 
 // Outside any namespace, as the resource initialisers must be referenced.
 static void initBuiltInResources()

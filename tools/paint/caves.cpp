@@ -1,16 +1,16 @@
 // The pictures deep in the rock: the shaft with the glowing ring and the two flooded ones.
 
-#include "canvas.h"
-#include "figure.h"
-#include "legibility.h"
-#include "scenery.h"
-#include "scenes.h"
-
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <algorithm>
 #include <cmath>
+
+#include "canvas.h"
+#include "figure.h"
+#include "legibility.h"
+#include "scenery.h"
+#include "scenes.h"
 
 namespace paint {
 

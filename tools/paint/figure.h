@@ -3,10 +3,10 @@
 // Yelva, the heroine of every picture: a simple stylised figure built from shaded, tapered limbs,
 // dressed either for winter (knitted cap, scarf, jacket, trousers) or for swimming.
 
-#include "canvas.h"
-
 #include <QPainter>
 #include <QPointF>
+
+#include "canvas.h"
 
 namespace paint {
 

@@ -1,14 +1,14 @@
 #include "icon.h"
 
-#include "canvas.h"
-#include "scenes.h"
-
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <array>
 #include <cstdint>
 #include <vector>
+
+#include "canvas.h"
+#include "scenes.h"
 
 namespace paint {
 

@@ -1,15 +1,15 @@
 // The outdoor pictures: the winter pool and the three mountain views used on buttons.
 
+#include <QLinearGradient>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <cmath>
+
 #include "canvas.h"
 #include "figure.h"
 #include "legibility.h"
 #include "scenery.h"
 #include "scenes.h"
-
-#include <QLinearGradient>
-#include <QPainterPath>
-#include <QRadialGradient>
-#include <cmath>
 
 namespace paint {
 

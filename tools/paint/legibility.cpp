@@ -1,10 +1,10 @@
 #include "legibility.h"
 
-#include "canvas.h"
-
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+
+#include "canvas.h"
 
 namespace paint {
 

@@ -3,10 +3,6 @@
 //   paint_pictures OUTDIR          write all pictures and the icon into OUTDIR
 //   paint_pictures --check DIR     report the contrast under every text and check the file formats
 
-#include "icon.h"
-#include "legibility.h"
-#include "scenes.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -17,6 +13,10 @@
 #include <functional>
 #include <utility>
 #include <vector>
+
+#include "icon.h"
+#include "legibility.h"
+#include "scenes.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 // Landscape and cave building blocks that several pictures share: skies, mountain ranges, fir
 // trees, clouds and lit rock.
 
-#include "canvas.h"
-
 #include <QImage>
 #include <QPainter>
 #include <cstdint>
 #include <vector>
+
+#include "canvas.h"
 
 namespace paint {
 

@@ -1,16 +1,16 @@
 // The pictures set among buildings: the cobbled lane seen from above and the panelled hall.
 
-#include "canvas.h"
-#include "figure.h"
-#include "legibility.h"
-#include "scenes.h"
-
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <cmath>
 #include <functional>
 #include <vector>
+
+#include "canvas.h"
+#include "figure.h"
+#include "legibility.h"
+#include "scenes.h"
 
 namespace paint {
 

@@ -6,17 +6,7 @@ namespace {
 
 // Why the level was made: the answer in the lower middle, the return hint below it.
 constexpr rt::ControlDesign kControls[] = {
-    {.name = "Label2",
-     .kind = rt::Kind::Label,
-     .left = 2040,
-     .top = 6600,
-     .width = 6615,
-     .height = 375,
-     .font = {"MS Sans Serif", 9.75},
-     .foreColor = 0x0000C000,
-     .tabIndex = 1,
-     .text = "Um wieder ins Hauptmen\xFC zu kommen, irgendwo auf das Fenster "
-             "klicken"},
+    returnHint("Label2", 2040, 1),
     {.name = "Label1",
      .kind = rt::Kind::Label,
      .left = 2520,

@@ -6,17 +6,7 @@ namespace {
 
 // The story, from the very top edge of the page, and the return hint.
 constexpr rt::ControlDesign kControls[] = {
-    {.name = "Label2",
-     .kind = rt::Kind::Label,
-     .left = 1680,
-     .top = 6600,
-     .width = 6615,
-     .height = 375,
-     .font = {"MS Sans Serif", 9.75},
-     .foreColor = 0x0000C000,
-     .tabIndex = 1,
-     .text = "Um wieder ins Hauptmen\xFC zu kommen, irgendwo auf das Fenster "
-             "klicken"},
+    returnHint("Label2", 1680, 1),
     {.name = "Label1",
      .kind = rt::Kind::Label,
      .left = 2160,
