@@ -27,14 +27,26 @@ QColor fromDesignColor(std::uint32_t bgr)
     return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
 }
 
-QWidget* buildControl(const ControlDesign& design, QWidget* window)
+// Place and font come first, so that a text is laid out once, in its box.
+void place(QWidget* widget, const ControlDesign& design)
 {
+    widget->setGeometry(pixels(design.left, design.top, design.width, design.height));
+    widget->setFont(fontFor(design.font));
+    widget->setVisible(design.visible);
+}
+
+QWidget* buildControl(const ControlDesign& design, QWidget* window,
+                      const std::function<void()>& onClick)
+{
+    const QString text = fromDesignText(design.text);
     switch (design.kind) {
     case Kind::Label: {
         auto* label = new LabelWidget(window);
+        place(label, design);
         if (design.foreColor)
             label->setTextColor(fromDesignColor(*design.foreColor));
-        label->setText(fromDesignText(design.text));
+        label->setText(text);
+        label->onClick = onClick;
         return label;
     }
     case Kind::CommandButton: {
@@ -42,12 +54,16 @@ QWidget* buildControl(const ControlDesign& design, QWidget* window)
                                     ? QPixmap(QString::fromLatin1(design.picture))
                                     : QPixmap();
         auto* button = new ButtonWidget(window, picture);
-        button->setText(fromDesignText(design.text));
+        place(button, design);
+        button->setText(text);
+        if (onClick)
+            QObject::connect(button, &ButtonWidget::clicked, button, onClick);
         return button;
     }
     case Kind::TextBox: {
         auto* box = new TextBoxWidget(window, design.locked);
-        box->setText(fromDesignText(design.text));
+        place(box, design);
+        box->setText(text);
         return box;
     }
     }
@@ -87,6 +103,19 @@ QWidget* Form::window() const
 Status Form::status(int code, const char* operation) const
 {
     return {code, operation, name(), nullptr, name()};
+}
+
+// What a click on the control, or with no control on the window itself, runs: its handler, if
+// one is bound, delivered through the runtime.
+std::function<void()> Form::clickOf(const char* control)
+{
+    const Handler handler = handlerFor(control);
+    if (!handler)
+        return {};
+    return [form = weak_from_this(), handler] {
+        if (const FormRef me = form.lock())
+            Runtime::global().dispatch(*me, handler);
+    };
 }
 
 Handler Form::handlerFor(const char* control) const
@@ -167,39 +196,18 @@ void Form::build()
     window->setWindowTitle(fromDesignText(d.caption));
     window->setGeometry(client);
 
-    std::vector<std::pair<int, QWidget*>> tabOrder;
+    std::vector<std::pair<int, QWidget*>> byTabIndex;
     for (const ControlDesign& c : d.controls) {
-        QWidget* widget = buildControl(c, window);
-        widget->setGeometry(pixels(c.left, c.top, c.width, c.height));
-        widget->setFont(fontFor(c.font));
-        widget->setVisible(c.visible);
-        tabOrder.emplace_back(c.tabIndex, widget);
+        QWidget* widget = buildControl(c, window, clickOf(c.name));
+        byTabIndex.emplace_back(c.tabIndex, widget);
         m_controls.push_back(std::make_shared<Control>(d.name, c, widget));
-
-        if (const Handler click = handlerFor(c.name)) {
-            auto run = [form = weak_from_this(), click] {
-                if (const FormRef me = form.lock())
-                    Runtime::global().dispatch(*me, click);
-            };
-            if (auto* label = dynamic_cast<LabelWidget*>(widget))
-                label->onClick = run;
-            else if (auto* button = dynamic_cast<ButtonWidget*>(widget))
-                QObject::connect(button, &ButtonWidget::clicked, button, run);
-        }
     }
-    std::sort(tabOrder.begin(), tabOrder.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<QWidget*> controls;
-    for (const auto& [tabIndex, widget] : tabOrder)
-        controls.push_back(widget);
-    window->setTabOrder(controls);
-
-    if (const Handler click = handlerFor(nullptr)) {
-        window->onClick = [form = weak_from_this(), click] {
-            if (const FormRef me = form.lock())
-                Runtime::global().dispatch(*me, click);
-        };
-    }
+    std::ranges::sort(byTabIndex, {}, &std::pair<int, QWidget*>::first);
+    std::vector<QWidget*> tabOrder;
+    for (const auto& [tabIndex, widget] : byTabIndex)
+        tabOrder.push_back(widget);
+    window->setTabOrder(tabOrder);
+    window->onClick = clickOf(nullptr);
     window->onFrameClose = [form = weak_from_this()] {
         if (const FormRef me = form.lock())
             Runtime::global().frameClosed(*me);

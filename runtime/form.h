@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -68,6 +69,7 @@ private:
     void discard();
     Status status(int code, const char* operation) const;
     Handler handlerFor(const char* control) const;
+    std::function<void()> clickOf(const char* control);
 
     const FormClass& m_class;
     FormWindow* m_window = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 
 #include "runtime/wrap.h"
 
@@ -35,13 +36,15 @@ void LabelWidget::changeEvent(QEvent* event)
 
 void LabelWidget::resizeEvent(QResizeEvent* event)
 {
-    relayout();
+    if (width() != m_layoutWidth)
+        relayout();
     QWidget::resizeEvent(event);
 }
 
 void LabelWidget::relayout()
 {
-    m_lines = wrapAtSpaces(m_text, QFontMetricsF(font()), width());
+    m_layoutWidth = width();
+    m_lines = wrapAtSpaces(m_text, QFontMetricsF(font()), m_layoutWidth);
     update();
 }
 

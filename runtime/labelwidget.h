@@ -33,6 +33,7 @@ private:
     QString m_text;
     QStringList m_lines;
     QColor m_color;
+    int m_layoutWidth = -1;
     bool m_pressed = false;
 };
 
