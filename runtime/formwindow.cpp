@@ -68,4 +68,10 @@ void FormWindow::mouseReleaseEvent(QMouseEvent* event)
         onClick();
 }
 
+// As on a label, the second press of a double click raises no second Click.
+void FormWindow::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
 } // namespace rt

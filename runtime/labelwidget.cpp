@@ -79,4 +79,11 @@ void LabelWidget::mouseReleaseEvent(QMouseEvent* event)
         onClick();
 }
 
+// The second press of a double click is a double click, which no handler binds, and not a
+// second Click: a double-clicked switch switches once.
+void LabelWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
 } // namespace rt

@@ -286,6 +286,17 @@ private slots:
         QVERIFY(fresh.errors().empty());
     }
 
+    // A double click is one Click and a double click, which nothing binds: it switches once.
+    void doubleClickSwitchesOnce()
+    {
+        testing::Fresh fresh;
+        testing::startMainWindow();
+        QTest::mouseDClick(quelmo::Form1()->window()->windowHandle(), Qt::LeftButton, {}, kSwitch);
+        QCOMPARE(testing::buttonCaptions(), kEnglishButtons);
+        QVERIFY(shows(quelmo::Form1(), "Label1"));
+        QVERIFY(fresh.errors().empty());
+    }
+
     void englishFailsAtAWrite_data()
     {
         QTest::addColumn<QString>("object");
