@@ -54,8 +54,13 @@ int Runtime::run(const FormClass& startup)
 {
     // Hidden windows still count: the end is this runtime's decision, not Qt's.
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    start(startup);
-    const int status = QCoreApplication::exec();
+    try {
+        start(startup);
+    } catch (const RuntimeError& error) {
+        m_reportError(error);
+        settle(true);
+    }
+    const int status = m_exitStatus ? *m_exitStatus : QCoreApplication::exec();
     unloadAll();
     freeDiscardedWindows();
     return m_exitStatus.value_or(status);

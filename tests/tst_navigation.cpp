@@ -227,6 +227,25 @@ private slots:
         QCOMPARE(rt::Runtime::global().exitStatus(), std::optional<int>(0));
     }
 
+    // A start-up that leaves no window to click ends the program, after the error's message.
+    void failingStartUpEndsTheProgram_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("Load of the main window") << "Load";
+        QTest::newRow("Show of the main window") << "Show";
+    }
+
+    void failingStartUpEndsTheProgram()
+    {
+        QFETCH(QString, operation);
+        testing::Fresh fresh;
+        rt::Runtime::global().planFailure(QStringLiteral("Form1"), operation, -5);
+        QCOMPARE(rt::Runtime::global().run(quelmo::startupForm()), 1);
+        QCOMPARE(fresh.errors().size(), std::size_t(1));
+        QCOMPARE(QString::fromLatin1(fresh.errors().front().operation), operation);
+        QCOMPARE(testing::windowStates(), QString());
+    }
+
     // What a failing step of a button's handler, or of a page's return, leaves; and whether the
     // program then ends because no window is left to click.
     void failingStep_data()
