@@ -39,19 +39,19 @@ build() { # build DIR [CMAKE OPTIONS...]
 case "${1:-}" in
 run)
     install_missing "${packages[@]}"
-    build build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
-    exec build/quelmo
+    build build-run -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+    exec build-run/quelmo
     ;;
 test)
     install_missing "${packages[@]}" "${test_packages[@]}"
-    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-    (cd build && ctest --output-on-failure --parallel "$(nproc)")
-    build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUELMO_SANITIZE=ON
+    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
+    (cd build && ctest --output-on-failure --no-tests=error --parallel "$(nproc)")
+    build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DQUELMO_SANITIZE=ON
     (cd build-sanitize &&
         ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
         LSAN_OPTIONS=suppressions="$PWD/../tests/lsan.supp":print_suppressions=0 \
         UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-        ctest --output-on-failure --parallel "$(nproc)")
+        ctest --output-on-failure --no-tests=error --parallel "$(nproc)")
     ;;
 *)
     sed -n '2,6p' "$0"
