@@ -19,6 +19,14 @@ ButtonWidget::ButtonWidget(QWidget* parent, const QPixmap& picture)
     , m_picture(picture)
 {
     setFocusPolicy(Qt::StrongFocus);
+    // The desktop's button colours, not Qt's theme: the halo behind the caption expects dark ink.
+    QPalette colours = palette();
+    colours.setColor(QPalette::Button, QColor(240, 240, 240));
+    colours.setColor(QPalette::ButtonText, Qt::black);
+    colours.setColor(QPalette::Light, Qt::white);
+    colours.setColor(QPalette::Mid, QColor(160, 160, 160));
+    colours.setColor(QPalette::Shadow, QColor(64, 64, 64));
+    setPalette(colours);
 }
 
 void ButtonWidget::keyPressEvent(QKeyEvent* event)

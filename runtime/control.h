@@ -15,7 +15,6 @@ class Control {
 public:
     Control(const char* window, const ControlDesign& design, QWidget* widget);
 
-    const ControlDesign& design() const { return m_design; }
     const char* name() const { return m_design.name; }
     const char* interfaceName() const;
     QWidget* widget() const { return m_widget; }

@@ -36,8 +36,7 @@ struct ControlDesign {
     const char* text = "";         // Caption of a label or button, Text of a text box
     const char* picture = nullptr; // resource path of a graphical button's picture
     bool graphical = false;        // Style 1: the picture is drawn on the button
-    bool multiLine = false;
-    bool locked = false; // a locked text box can be read and copied, not changed
+    bool locked = false;           // a locked text box can be read and copied, not changed
 };
 
 struct FormDesign {

@@ -146,12 +146,14 @@ Status Form::unload()
     return status(code::Ok, "Unload");
 }
 
+// Show, Hide and a caption write load a window that is not loaded before they act on it, so
+// the window is loaded even when the operation itself then fails.
 Status Form::Show()
 {
-    if (const auto planned = Runtime::global().takePlannedFailure(name(), nullptr, "Show"))
-        return status(*planned, "Show");
     if (!m_window)
         build();
+    if (const auto planned = Runtime::global().takePlannedFailure(name(), nullptr, "Show"))
+        return status(*planned, "Show");
     m_window->show();
     m_window->activateWindow();
     return status(code::Ok, "Show");
@@ -159,20 +161,20 @@ Status Form::Show()
 
 Status Form::Hide()
 {
-    if (const auto planned = Runtime::global().takePlannedFailure(name(), nullptr, "Hide"))
-        return status(*planned, "Hide");
     if (!m_window)
         build();
+    if (const auto planned = Runtime::global().takePlannedFailure(name(), nullptr, "Hide"))
+        return status(*planned, "Hide");
     m_window->hide();
     return status(code::Ok, "Hide");
 }
 
 Status Form::setCaption(QStringView text)
 {
-    if (const auto planned = Runtime::global().takePlannedFailure(name(), nullptr, "Caption"))
-        return status(*planned, "Caption");
     if (!m_window)
         build();
+    if (const auto planned = Runtime::global().takePlannedFailure(name(), nullptr, "Caption"))
+        return status(*planned, "Caption");
     m_window->setWindowTitle(text.toString());
     return status(code::Ok, "Caption");
 }

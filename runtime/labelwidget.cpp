@@ -10,7 +10,7 @@ namespace rt {
 
 LabelWidget::LabelWidget(QWidget* parent)
     : QWidget(parent)
-    , m_color(palette().color(QPalette::WindowText))
+    , m_color(Qt::black) // the desktop's default text colour, whatever Qt's theme says
 {
     setFocusPolicy(Qt::NoFocus);
 }

@@ -54,12 +54,8 @@ int Runtime::run(const FormClass& startup)
 {
     // Hidden windows still count: the end is this runtime's decision, not Qt's.
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    try {
-        start(startup);
-    } catch (const RuntimeError& error) {
-        m_reportError(error);
+    if (reportsError([&] { start(startup); }))
         settle(true);
-    }
     const int status = m_exitStatus ? *m_exitStatus : QCoreApplication::exec();
     unloadAll();
     freeDiscardedWindows();
@@ -68,14 +64,7 @@ int Runtime::run(const FormClass& startup)
 
 void Runtime::dispatch(Form& form, Handler handler)
 {
-    bool errorRaised = false;
-    try {
-        handler(form.shared_from_this());
-    } catch (const RuntimeError& error) {
-        errorRaised = true;
-        m_reportError(error);
-    }
-    settle(errorRaised);
+    settle(reportsError([&] { handler(form.shared_from_this()); }));
 }
 
 // A page closed through its frame leaves no window to click, so the start-up window comes back
@@ -83,11 +72,23 @@ void Runtime::dispatch(Form& form, Handler handler)
 void Runtime::frameClosed(Form& form)
 {
     form.discard();
+    bool errorRaised = false;
     if (&form == m_startup.get())
         unloadAll();
     else if (!anyVisible() && m_startup && m_startup->isLoaded())
-        static_cast<void>(m_startup->Show());
-    settle(false);
+        errorRaised = reportsError([this] { check(m_startup->Show()); });
+    settle(errorRaised);
+}
+
+bool Runtime::reportsError(const std::function<void()>& work)
+{
+    try {
+        work();
+    } catch (const RuntimeError& error) {
+        m_reportError(error);
+        return true;
+    }
+    return false;
 }
 
 void Runtime::settle(bool errorRaised)

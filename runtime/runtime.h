@@ -51,6 +51,8 @@ public:
 private:
     Runtime();
 
+    // Runs work that may raise a run-time error; reports the error and tells whether one came.
+    bool reportsError(const std::function<void()>& work);
     void settle(bool errorRaised);
     void end(int exitStatus);
     void unloadAll();

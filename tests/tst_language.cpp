@@ -316,7 +316,7 @@ private slots:
             << "Form4"
             << "Caption"
             << "Form4"
-            << "Form1:shown Form2:hidden Form3:hidden Form5:hidden";
+            << "Form1:shown Form2:hidden Form3:hidden Form4:hidden Form5:hidden";
         QTest::newRow("write 24, a text box")
             << "Form6.Text1"
             << "Visible"
@@ -355,8 +355,8 @@ private slots:
         } else if (object == "Form2.Label1") {
             QVERIFY(testing::textOf(form, "Label1").startsWith(QStringLiteral("Naja")));
             QCOMPARE(testing::buttonCaptions(), kEnglishButtons);
-        } else if (object == "Form4") {
-            QVERIFY(!form->isLoaded());
+        } else if (object == "Form4") { // loaded first, so it keeps its German caption
+            QCOMPARE(form->window()->windowTitle(), testing::germanButtons[2]);
             QCOMPARE(quelmo::Form5()->window()->windowTitle(), testing::germanButtons[3]);
         } else if (object == "Form6.Text1") {
             QVERIFY(shows(form, "Text1"));
@@ -380,15 +380,19 @@ private slots:
         QTest::newRow("step 1, Unload of Form1") << "Form1"
                                                  << "Unload"
                                                  << "Form1:shown " + pages << std::optional<int>();
-        QTest::newRow("step 2, Unload of Form2") << "Form2"
-                                                 << "Unload" << pages << std::optional<int>(1);
-        QTest::newRow("step 4, Unload of Form4")
-            << "Form4"
-            << "Unload"
-            << "Form4:hidden Form5:hidden Form6:hidden" << std::optional<int>(1);
-        QTest::newRow("step 6, Unload of Form6") << "Form6"
-                                                 << "Unload"
-                                                 << "Form6:hidden" << std::optional<int>(1);
+        const std::pair<const char*, const char*> pageSteps[] = {
+            {"Form2", "Form2:hidden Form3:hidden Form4:hidden Form5:hidden Form6:hidden"},
+            {"Form3", "Form3:hidden Form4:hidden Form5:hidden Form6:hidden"},
+            {"Form4", "Form4:hidden Form5:hidden Form6:hidden"},
+            {"Form5", "Form5:hidden Form6:hidden"},
+            {"Form6", "Form6:hidden"},
+        };
+        int step = 2;
+        for (const auto& [page, stateLeft] : pageSteps) {
+            QTest::addRow("step %d, Unload of %s", step++, page)
+                << QString::fromLatin1(page) << "Unload" << QString::fromLatin1(stateLeft)
+                << std::optional<int>(1);
+        }
         QTest::newRow("step 7, Load of Form1") << "Form1"
                                                << "Load"
                                                << "" << std::optional<int>(1);

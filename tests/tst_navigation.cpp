@@ -197,12 +197,29 @@ private slots:
         QCOMPARE(testing::buttonCaptions(), testing::germanButtons);
     }
 
+    void pageClosedThroughItsFrameBringsTheMainWindowBack_data()
+    {
+        QTest::addColumn<bool>("showFails");
+        QTest::newRow("main window shown again") << false;
+        QTest::newRow("its Show fails: reported, and the program ends") << true;
+    }
+
     void pageClosedThroughItsFrameBringsTheMainWindowBack()
     {
+        QFETCH(bool, showFails);
         testing::Fresh fresh;
         QWidget* main = testing::startMainWindow();
         testing::clickButton("Command3");
+        if (showFails)
+            rt::Runtime::global().planFailure(QStringLiteral("Form1"), QStringLiteral("Show"), -5);
         visiblePage()->close();
+        if (showFails) {
+            QCOMPARE(fresh.errors().size(), std::size_t(1));
+            QCOMPARE(fresh.statesAtErrors().front(), QStringLiteral("Form1:hidden"));
+            QCOMPARE(rt::Runtime::global().exitStatus(), std::optional<int>(1));
+            return;
+        }
+        QVERIFY(fresh.errors().empty());
         QCOMPARE(testing::windowStates(), QStringLiteral("Form1:shown"));
         QCOMPARE(quelmo::Form1()->window(), main);
         QVERIFY(!rt::Runtime::global().exitStatus());

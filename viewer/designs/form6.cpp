@@ -25,7 +25,6 @@ constexpr rt::ControlDesign kControls[] = {
              "Yoga, Tennis, Karate\r\n"
              "homepage: www.example.org/flinka        \r\n"
              "www.example.net/flinka-levels\r\n",
-     .multiLine = true,
      .locked = true},
     {.name = "Text1",
      .kind = rt::Kind::TextBox,
@@ -45,7 +44,6 @@ constexpr rt::ControlDesign kControls[] = {
              "Yoga, Tennis, Karate\r\n"
              "Homepage: www.example.org/flinka        \r\n"
              "www.example.net/flinka-levels\r\n",
-     .multiLine = true,
      .locked = true},
     returnHint("Label2", 1680, 2),
     {.name = "Label1",
