@@ -160,6 +160,13 @@ double luminance(QRgb c)
            0.0722 * srgbToLinear(qBlue(c) / 255.0);
 }
 
+QImage blank(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    return image;
+}
+
 QImage makeLayer(int width, int height)
 {
     QImage layer(width, height, QImage::Format_ARGB32_Premultiplied);

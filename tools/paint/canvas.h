@@ -79,6 +79,8 @@ double srgbToLinear(double c);
 double linearToSrgb(double c);
 double luminance(QRgb c);
 
+// A black picture to paint a scene on.
+QImage blank(int width, int height);
 QImage makeLayer(int width, int height);
 QImage maskOf(QSize size, const QPainterPath& path, int feather = 0);
 void boxBlur(QImage& image, int radius);

@@ -16,13 +16,6 @@ namespace paint {
 
 namespace {
 
-QImage blank(int w, int h)
-{
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(Qt::black);
-    return image;
-}
-
 QPainterPath jaggedBand(double x0, double x1, double top, double bottom, double roughness,
                         std::uint32_t seed)
 {

@@ -15,13 +15,6 @@ namespace paint {
 
 namespace {
 
-QImage blank(int w, int h)
-{
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(Qt::black);
-    return image;
-}
-
 void paintSnowField(QImage& image, const QPainterPath& area, std::uint32_t seed, Col lit,
                     Col shadow)
 {

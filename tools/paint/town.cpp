@@ -16,13 +16,6 @@ namespace paint {
 
 namespace {
 
-QImage blank(int w, int h)
-{
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(Qt::black);
-    return image;
-}
-
 double dotOf(QPointF a, QPointF b)
 {
     return a.x() * b.x() + a.y() * b.y();
