@@ -344,10 +344,11 @@ private slots:
         }
         const QImage withoutTexts = window->grab().toImage();
         QCOMPARE(withTexts.size(), withoutTexts.size());
+        const qreal scale = withTexts.devicePixelRatio(); // device pixels per client pixel
         int differences = 0;
         for (int y = 0; y < withTexts.height(); ++y) {
             for (int x = 0; x < withTexts.width(); ++x) {
-                if (!boxes.contains(QPoint(x, y)) &&
+                if (!boxes.contains(QPoint(int(x / scale), int(y / scale))) &&
                     withTexts.pixel(x, y) != withoutTexts.pixel(x, y))
                     ++differences;
             }
