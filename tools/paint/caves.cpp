@@ -5,6 +5,7 @@
 #include <QRadialGradient>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "canvas.h"
 #include "figure.h"
@@ -196,35 +197,91 @@ QImage paintShaftRing()
 QImage paintUnderwaterShaft()
 {
     QImage image = blank(640, 468);
+    const Backdrop& texts = backdrop("underwater-shaft.bmp");
     // The shaft is seen from below; its walls run up to a square of daylight at the top right.
     const QPointF vanish(552, 60);
     const double halfW = 70;
     const double halfH = 50;
+    // Courses of stone between the swimmer and the opening; equal steps in depth crowd together
+    // in the picture as they recede, which is what makes the walls read as a deep shaft.
+    const double courses = 26;
+    // Grey and green texts need water that is nearly black, so the light fades out around them;
+    // the others stand out on any dark water.
+    std::vector<QRect> darkBoxes;
+    for (const TextArea& area : texts.areas) {
+        if (luminance(area.text.rgb()) < 0.5) {
+            darkBoxes.push_back(area.box);
+        }
+    }
+    auto openness = [&](double x, double y) {
+        double nearest = 1e9;
+        for (const QRect& r : darkBoxes) {
+            const double dx = std::max({r.left() - x, 0.0, x - r.right()});
+            const double dy = std::max({r.top() - y, 0.0, y - r.bottom()});
+            nearest = std::min(nearest, std::hypot(dx, dy));
+        }
+        return smoothstep(0.0f, 34.0f, float(nearest));
+    };
+    const Col water = hex(0x020705);
+    const Col stoneBase = hex(0x06110c);
+    const Col mortar = hex(0x010403);
+    const Col lightTint = hex(0x3c9868);
     shadeAll(image, [&](int x, int y, Col) {
         const double dx = (x - vanish.x()) / halfW;
         const double dy = (y - vanish.y()) / halfH;
         const double r = std::max(std::abs(dx), std::abs(dy));
-        if (r <= 1.0) {
+        if (r < 1.0) {
             return Col{};
         }
-        // Stone courses are rings around the opening, growing as they come nearer.
-        const double depth = std::log(r) * 9.0;
+        const float open = openness(x, y);
+        const bool sideWall = std::abs(dx) > std::abs(dy);
+        const double pxPerR = sideWall ? halfW : halfH;
+        const double depth = courses * (1.0 - 1.0 / r);
         const int course = static_cast<int>(depth);
         const float inCourse = float(depth - course);
-        const bool sideWall = std::abs(dx) > std::abs(dy);
+        // A joint is about a pixel and a half wide wherever it is, so it neither vanishes in the
+        // distance nor swells into a gutter close by.
+        const float courseJoint = clamp01(float(1.4 / (r * r / courses * pxPerR)));
         const double run = sideWall ? dy / r : dx / r;
-        const double blockPos = (run + 2) * 6 + (course % 2) * 0.5;
-        const float inBlock = float(blockPos - std::floor(blockPos));
-        const float joint =
-            std::min({smoothstep(0.0f, 0.1f, inCourse), smoothstep(0.0f, 0.1f, 1 - inCourse),
-                      smoothstep(0.0f, 0.06f, inBlock), smoothstep(0.0f, 0.06f, 1 - inBlock)});
-        const float tone = 0.75f + 0.5f * hashUnit(course, static_cast<int>(blockPos), 531);
-        const float murk = float(std::exp(-(r - 1.0) * 5.5));
-        Col stone = hex(0x6a8a6a) * tone * (0.45f + 0.55f * joint);
-        stone = stone * (0.8f + 0.4f * fbm(float(x) / 6.0f, float(y) / 6.0f, 3, 533));
-        const float wallLight = sideWall ? 0.85f : (dy < 0 ? 1.0f : 0.6f);
-        const Col water = hex(0x020806);
-        return lerp(water, stone * wallLight, murk);
+        const int wall = sideWall ? (dx < 0 ? 0 : 1) : (dy < 0 ? 2 : 3);
+        const double blockPos = (run + 1) * 2.5 + (course % 2) * 0.5 + wall * 0.37;
+        const int block = static_cast<int>(std::floor(blockPos));
+        const float inBlock = float(blockPos - block);
+        const float blockJoint = clamp01(float(1.4 / (r * pxPerR / 2.5)));
+        const float joint = std::min(
+            {smoothstep(0.0f, courseJoint, inCourse), smoothstep(0.0f, courseJoint, 1 - inCourse),
+             smoothstep(0.0f, blockJoint, inBlock), smoothstep(0.0f, blockJoint, 1 - inBlock)});
+        const float tone = 0.7f + 0.6f * hashUnit(course * 7 + wall, block, 531);
+        // Texture follows the wall rather than the screen, so it shrinks with distance too.
+        const float u = float(run * 40.0);
+        const float v = float(depth * 9.0);
+        const float grit = 0.75f + 0.5f * fbm(u, v, 3, 533);
+        // The lower edge of every course catches a little of the light from above.
+        const float lip = smoothstep(0.55f, 0.95f, inCourse) * 0.25f;
+        Col stone = stoneBase * (tone * grit * (1.0f + lip));
+        stone = lerp(mortar, stone, joint);
+        const float wallLight = sideWall ? 0.9f : (dy < 0 ? 0.75f : 1.0f);
+        stone = stone * wallLight;
+        // Rippling light thrown down from the surface, strongest on the stones near the top.
+        const float nearTop = float(std::exp(-(r - 1.0) * 1.1));
+        const float ripples = caustic(u * 1.6f, v * 1.2f, 14.0f, 535);
+        Col lit = stone + lightTint * (ripples * nearTop * (0.05f + 0.2f * open));
+        // Close to the opening the water itself glows, hiding the farthest courses in haze.
+        const float haze = float(std::exp(-(r - 1.0) * 5.0));
+        lit = lerp(lit, hex(0x7cd0a0), haze * (0.15f + 0.75f * open));
+        // Shafts of light fan out from the opening and die away long before the texts.
+        const double angle = std::atan2(dy * halfH, dx * halfW);
+        const float streak = smoothstep(0.5f, 0.78f, fbm(float(angle * 7.0), 0.5f, 3, 537));
+        const float reach = float(std::exp(-(r - 1.0) * 0.8));
+        lit = lit + lightTint * (streak * reach * (0.05f + 0.3f * open));
+        // The rim of the opening melts into the light rather than cutting a dark frame round it.
+        lit = lerp(lit, hex(0xa8e8c0), float(std::exp(-(r - 1.0) * 60.0)));
+        // A soft green light scattered by the water around the swimmer.
+        const double gx = (x - 545.0) / 70.0;
+        const double gy = (y - 345.0) / 85.0;
+        const float halo = float(std::exp(-(gx * gx + gy * gy)));
+        lit = lit + hex(0x1e5a3c) * (halo * open * 0.6f);
+        return lerp(water, lit, 0.85f + 0.15f * grit);
     });
     {
         QPainter p(&image);
@@ -246,7 +303,23 @@ QImage paintUnderwaterShaft()
             return under + hex(0xffffff) * (caustic(float(x), float(y), 40.0f, 535) * 0.3f);
         });
     }
-    addGlow(image, vanish, 80, 55, hex(0x7cd0a0), 0.3);
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        // Motes drifting in the water catch the light: brighter where the water is open, barely
+        // there over the texts.
+        Rng rng(541);
+        for (int i = 0; i < 420; ++i) {
+            const QPointF at(rng.range(0, 640), rng.range(0, 468));
+            const double size = rng.range(0.4, 1.3);
+            const float bright = float(rng.range(0.3, 1.0));
+            const float open = openness(at.x(), at.y());
+            const float alpha = bright * (0.1f + 0.5f * open);
+            p.setBrush(toQ(hex(0x6ab88c), alpha));
+            p.drawEllipse(at, size, size);
+        }
+    }
     {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
@@ -277,10 +350,10 @@ QImage paintUnderwaterShaft()
         light.rimStrength = 0.8f;
         drawFigure(p, pose, Outfit::Swimming, light);
         paintBubbles(p, {550, 255}, {8, -26}, 9, 2.2, hex(0xd8ffe8), 537);
+        paintBubbles(p, {590, 330}, {6, -60}, 5, 1.8, hex(0xb8e8cc), 543);
+        paintBubbles(p, {470, 400}, {-4, -90}, 5, 1.6, hex(0xb8e8cc), 547);
     }
-    // A faint green haze of scattered light around her.
-    addGlow(image, {545, 320}, 80, 110, hex(0x2a6a48), 0.25);
-    settleTexts(image, backdrop("underwater-shaft.bmp"));
+    settleTexts(image, texts, 4.9);
     addGrain(image, 539, 0.03);
     return image;
 }

@@ -322,35 +322,37 @@ QImage paintMountainRange()
     paintSky(image, 0, 100, hex(0x5f7390), hex(0xc9d2dc), 12, 0.9f);
     Range far;
     far.seed = 61;
-    far.peaks = {{20, 46, 0.6, 0.7},  {78, 30, 0.75, 0.6}, {104, 40, 0.9, 0.7},
-                 {140, 42, 0.6, 0.7}, {205, 26, 0.7, 0.6}, {232, 38, 0.8, 0.8}};
+    far.peaks = {{20, 46, 0.6, 0.7},  {78, 30, 0.75, 0.6}, {92, 36, 0.8, 0.9},
+                 {104, 40, 0.9, 0.7}, {140, 42, 0.6, 0.7}, {186, 38, 0.9, 0.8},
+                 {205, 26, 0.7, 0.6}, {232, 38, 0.8, 0.8}};
     far.foot = 100;
     far.craggy = 5;
     far.spurWidth = 8;
+    far.fractal = 5;
     far.haze = hex(0xbac6d4);
     far.hazeAmount = 0.4f;
     far.snowReach = 0.8f;
     paintRange(image, far);
     Range mid;
     mid.seed = 62;
-    mid.peaks = {{-10, 62, 0.5, 0.6},
-                 {60, 74, 0.7, 0.5},
-                 {110, 58, 0.6, 0.55},
-                 {170, 72, 0.6, 0.7},
-                 {250, 55, 0.6, 0.5}};
+    mid.peaks = {{-10, 62, 0.5, 0.6}, {60, 74, 0.7, 0.5},  {84, 80, 0.9, 0.6}, {110, 58, 0.6, 0.55},
+                 {128, 66, 0.8, 0.7}, {170, 72, 0.6, 0.7}, {250, 55, 0.6, 0.5}};
     mid.foot = 118;
     mid.craggy = 5;
     mid.spurWidth = 10;
+    mid.fractal = 6;
     mid.haze = hex(0xc6d0dc);
     mid.hazeAmount = 0.15f;
     mid.snowReach = 0.75f;
     paintRange(image, mid);
     Range near;
     near.seed = 63;
-    near.peaks = {{50, 96, 0.45, 0.4}, {190, 92, 0.4, 0.5}};
+    near.peaks = {
+        {50, 96, 0.45, 0.4}, {78, 104, 0.6, 0.45}, {190, 92, 0.4, 0.5}, {158, 104, 0.5, 0.6}};
     near.foot = 150;
     near.craggy = 4;
     near.spurWidth = 12;
+    near.fractal = 6;
     near.hazeAmount = 0.02f;
     near.mistAtFoot = 0.15f;
     near.snowReach = 0.9f;
@@ -365,10 +367,12 @@ QImage paintPeaksInClouds()
     paintSky(image, 0, 140, hex(0x54708f), hex(0xd4dde6), 13, 0.5f);
     Range far;
     far.seed = 71;
-    far.peaks = {{60, 22, 1.0, 0.9}, {92, 40, 1.2, 0.8}, {150, 36, 0.9, 1.1}, {230, 30, 0.9, 0.9}};
+    far.peaks = {{60, 22, 1.0, 0.9},  {76, 32, 1.1, 1.0},  {92, 40, 1.2, 0.8},
+                 {150, 36, 0.9, 1.1}, {168, 46, 1.0, 0.9}, {230, 30, 0.9, 0.9}};
     far.foot = 110;
     far.craggy = 5;
     far.spurWidth = 8;
+    far.fractal = 6;
     far.haze = hex(0xc2ccd8);
     far.hazeAmount = 0.25f;
     far.snowReach = 0.55f;
@@ -388,6 +392,7 @@ QImage paintPeaksInClouds()
     near.foot = 150;
     near.craggy = 5;
     near.spurWidth = 9;
+    near.fractal = 6;
     near.hazeAmount = 0.05f;
     near.snowReach = 0.45f;
     near.mistAtFoot = 0.3f;
@@ -412,6 +417,7 @@ QImage paintPeakOverClouds()
     back.foot = 200;
     back.craggy = 5;
     back.spurWidth = 9;
+    back.fractal = 7;
     back.haze = hex(0xd7d6dc);
     back.hazeAmount = 0.3f;
     back.snowReach = 0.85f;
@@ -429,10 +435,15 @@ QImage paintPeakOverClouds()
     paintClouds(image, sea, QRect(0, 168, 256, 88), 18, 0);
     Range dark;
     dark.seed = 83;
-    dark.peaks = {{112, 52, 1.15, 0.75}, {168, 98, 1.3, 1.0}, {70, 120, 1.2, 1.0}};
+    dark.peaks = {{112, 52, 1.15, 0.75},
+                  {136, 76, 1.2, 0.8},
+                  {168, 98, 1.3, 1.0},
+                  {92, 84, 1.0, 1.2},
+                  {70, 120, 1.2, 1.0}};
     dark.foot = 250;
     dark.craggy = 9;
     dark.spurWidth = 11;
+    dark.fractal = 10;
     dark.snowLit = hex(0xf2e6dc);
     dark.snowShade = hex(0x5d6578);
     dark.rockLit = hex(0x5a4a48);

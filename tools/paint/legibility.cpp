@@ -125,10 +125,10 @@ double featherFor(const Backdrop& backdrop, const TextArea& area)
     return std::max(feather, 2.0);
 }
 
-void settleDark(QImage& image, const QRect& box, double feather, double textLum)
+void settleDark(QImage& image, const QRect& box, double feather, double textLum, double aim)
 {
     const double best = contrast(textLum, 0.0) * 0.96;
-    const double target = std::min(meanContrast, best);
+    const double target = std::min(aim, best);
     const double pixelCap = (textLum + 0.05) / std::min(pixelContrast, best) - 0.05;
     const double meanCap = (textLum + 0.05) / target - 0.05;
     // First tame single bright spots with a soft knee, so highlights roll off instead of clipping.
@@ -156,10 +156,10 @@ void settleDark(QImage& image, const QRect& box, double feather, double textLum)
     }
 }
 
-void settleLight(QImage& image, const QRect& box, double feather, double textLum)
+void settleLight(QImage& image, const QRect& box, double feather, double textLum, double aim)
 {
     const double best = contrast(textLum, 1.0) * 0.96;
-    const double target = std::min(meanContrast, best);
+    const double target = std::min(aim, best);
     const double pixelFloor = std::min(pixelContrast, best) * (textLum + 0.05) - 0.05;
     const double meanFloor = target * (textLum + 0.05) - 0.05;
     // Lifting towards white keeps a pixel's hue while raising it over the floor.
@@ -249,14 +249,19 @@ const Backdrop& backdrop(const QString& file)
 
 void settleTexts(QImage& image, const Backdrop& backdrop)
 {
+    settleTexts(image, backdrop, meanContrast);
+}
+
+void settleTexts(QImage& image, const Backdrop& backdrop, double aim)
+{
     for (const TextArea& area : backdrop.areas) {
         const QRect box = visibleBox(area, backdrop.client);
         const double feather = featherFor(backdrop, area);
         const double textLum = textLuminance(area.text);
         if (needsDark(area.text)) {
-            settleDark(image, box, feather, textLum);
+            settleDark(image, box, feather, textLum, aim);
         } else {
-            settleLight(image, box, feather, textLum);
+            settleLight(image, box, feather, textLum, aim);
         }
     }
 }

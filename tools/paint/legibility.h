@@ -28,6 +28,9 @@ const Backdrop& backdrop(const QString& file);
 
 // Darkens or lightens the picture under each text just enough, fading out softly around the box.
 void settleTexts(QImage& image, const Backdrop& backdrop);
+// The same with a lower mean contrast to aim for, still above what reading needs, for a scene
+// that is painted dark enough under its texts and should not be darkened any further.
+void settleTexts(QImage& image, const Backdrop& backdrop, double aim);
 
 struct AreaReport {
     QRect box;

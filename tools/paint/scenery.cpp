@@ -27,18 +27,53 @@ void paintSky(QImage& image, int top, int bottom, Col zenith, Col horizon, std::
     });
 }
 
+namespace {
+
+// Midpoint displacement: each halving of the spacing adds a smaller random step, which gives a
+// ridge the notches, shoulders and sub-peaks that real crests show at every scale.
+std::vector<double> brokenRidge(int samples, double amplitude, std::uint32_t seed)
+{
+    int span = 1;
+    while (span < samples) {
+        span *= 2;
+    }
+    std::vector<double> h(static_cast<std::size_t>(span) + 1, 0.0);
+    Rng rng(seed);
+    double step = amplitude;
+    for (int stride = span; stride > 1; stride /= 2) {
+        for (int i = stride / 2; i < span; i += stride) {
+            const std::size_t at = static_cast<std::size_t>(i);
+            const std::size_t half = static_cast<std::size_t>(stride / 2);
+            h[at] = (h[at - half] + h[at + half]) * 0.5 + rng.range(-step, step);
+        }
+        step *= 0.7;
+    }
+    return h;
+}
+
+} // namespace
+
 void paintRange(QImage& image, const Range& range)
 {
     const int w = image.width();
     std::vector<double> ridge(static_cast<std::size_t>(w) + 8);
+    const std::vector<double> broken =
+        range.fractal > 0 ? brokenRidge(w + 8, range.fractal, range.seed + 41)
+                          : std::vector<double>(static_cast<std::size_t>(w) + 8, 0.0);
     double highest = range.foot;
     for (int i = 0; i < w + 8; ++i) {
         const double x = i - 4;
         double y = range.foot + 1000;
+        double belowSummit = 1000;
         for (const Peak& peak : range.peaks) {
             const double slope = x < peak.x ? peak.slopeLeft : peak.slopeRight;
-            y = std::min(y, peak.top + std::abs(x - peak.x) * slope);
+            const double flank = peak.top + std::abs(x - peak.x) * slope;
+            y = std::min(y, flank);
+            belowSummit = std::min(belowSummit, std::abs(x - peak.x));
         }
+        // The broken detail fades in away from each summit, so the tops keep a clear point.
+        y += broken[static_cast<std::size_t>(i)] *
+             (0.25 + 0.75 * smoothstep(0.0f, 14.0f, static_cast<float>(belowSummit)));
         // Crags grow with distance below the summits, so the tops stay crisp points.
         const float fx = static_cast<float>(x);
         y += (fbm(fx / 22.0f, 3.1f, 4, range.seed) - 0.5) * range.craggy * 2 +

@@ -42,6 +42,9 @@ struct Range {
     float snowByAltitude = 0;
     // Typical width of the spurs and gullies running down the flanks, in pixels.
     double spurWidth = 18;
+    // Largest step of the broken, self-similar ridge detail, in pixels; zero keeps the flanks
+    // as smooth as the peaks describe them.
+    double fractal = 0;
 };
 
 void paintRange(QImage& image, const Range& range);
