@@ -13,6 +13,9 @@ namespace rt {
 // Fifteen twips make one pixel at the design resolution.
 inline constexpr int kTwipsPerPixel = 15;
 
+// The desktop's text colour, for a control whose design stores none.
+inline constexpr std::uint32_t kDefaultForeColor = 0x00000000;
+
 enum class Kind { Label, CommandButton, TextBox };
 
 struct FontDesign {
@@ -46,5 +49,44 @@ struct FormDesign {
     const char* picture; // resource path of the background, drawn unscaled from the top-left
     std::span<const ControlDesign> controls; // in the stored order
 };
+
+// A box in pixels at the design resolution.
+struct PixelBox {
+    int left, top, width, height;
+};
+
+// A colour as the screen shows it, each channel 0 to 255.
+struct Rgb {
+    int red, green, blue;
+};
+
+constexpr int pixels(int twips)
+{
+    return twips / kTwipsPerPixel;
+}
+
+constexpr PixelBox pixelBox(const ControlDesign& control)
+{
+    return {pixels(control.left), pixels(control.top), pixels(control.width),
+            pixels(control.height)};
+}
+
+// The client area: its place on the screen and its size.
+constexpr PixelBox clientArea(const FormDesign& form)
+{
+    return {pixels(form.clientLeft), pixels(form.clientTop), pixels(form.clientWidth),
+            pixels(form.clientHeight)};
+}
+
+// Stored colours are 0x00BBGGRR.
+constexpr Rgb rgb(std::uint32_t stored)
+{
+    return {int(stored & 0xFF), int((stored >> 8) & 0xFF), int((stored >> 16) & 0xFF)};
+}
+
+constexpr Rgb foreColor(const ControlDesign& control)
+{
+    return rgb(control.foreColor.value_or(kDefaultForeColor));
+}
 
 } // namespace rt

@@ -16,21 +16,20 @@ namespace rt {
 
 namespace {
 
-QRect pixels(int left, int top, int width, int height)
+QRect toRect(PixelBox box)
 {
-    return {left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,
-            height / kTwipsPerPixel};
+    return {box.left, box.top, box.width, box.height};
 }
 
-QColor fromDesignColor(std::uint32_t bgr)
+QColor toColor(Rgb color)
 {
-    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+    return QColor(color.red, color.green, color.blue);
 }
 
 // Place and font come first, so that a text is laid out once, in its box.
 void place(QWidget* widget, const ControlDesign& design)
 {
-    widget->setGeometry(pixels(design.left, design.top, design.width, design.height));
+    widget->setGeometry(toRect(pixelBox(design)));
     widget->setFont(fontFor(design.font));
     widget->setVisible(design.visible);
 }
@@ -43,8 +42,7 @@ QWidget* buildControl(const ControlDesign& design, QWidget* window,
     case Kind::Label: {
         auto* label = new LabelWidget(window);
         place(label, design);
-        if (design.foreColor)
-            label->setTextColor(fromDesignColor(*design.foreColor));
+        label->setTextColor(toColor(foreColor(design)));
         label->setText(text);
         label->onClick = onClick;
         return label;
@@ -193,7 +191,7 @@ ControlRef Form::control(std::string_view controlName)
 void Form::build()
 {
     const FormDesign& d = design();
-    const QRect client = pixels(d.clientLeft, d.clientTop, d.clientWidth, d.clientHeight);
+    const QRect client = toRect(clientArea(d));
     auto* window = new FormWindow(QPixmap(QString::fromLatin1(d.picture)), client.size());
     window->setWindowTitle(fromDesignText(d.caption));
     window->setGeometry(client);
