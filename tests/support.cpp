@@ -64,6 +64,15 @@ void clickButton(const char* button)
     clickAt(main->window(), main->control(button)->widget()->geometry().center());
 }
 
+const char* buttonOpening(const QByteArray& page)
+{
+    static const char* const buttons[] = {"Command1", "Command2", "Command3", "Command4",
+                                          "Command5"};
+    const int index = page.mid(4).toInt() - 2;
+    Q_ASSERT(page.startsWith("Form") && index >= 0 && index < 5);
+    return buttons[index];
+}
+
 QString textOf(const rt::FormRef& form, const QByteArray& control)
 {
     QWidget* widget = form->control(control.constData())->widget();

@@ -42,6 +42,9 @@ QWidget* startMainWindow();
 // Clicks a button of the main window through the window.
 void clickButton(const char* button);
 
+// The button of the main window that opens a page, "Form2" to "Form6".
+const char* buttonOpening(const QByteArray& page);
+
 // The caption of a label or a button.
 QString textOf(const rt::FormRef& form, const QByteArray& control);
 

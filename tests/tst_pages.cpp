@@ -17,22 +17,11 @@ using testing::twips;
 
 namespace {
 
-const QString kHint =
-    QStringLiteral("Um wieder ins Hauptmenü zu kommen, irgendwo auf das Fenster klicken");
-
-// The button of the main window that opens each page.
-const char* buttonFor(const QByteArray& page)
-{
-    static const char* const buttons[] = {"Command1", "Command2", "Command3", "Command4",
-                                          "Command5"};
-    return buttons[page.mid(4).toInt() - 2];
-}
-
 QWidget* openPage(const QByteArray& page)
 {
     if (!quelmo::Form1()->isLoaded())
         testing::startMainWindow();
-    testing::clickButton(buttonFor(page));
+    testing::clickButton(testing::buttonOpening(page));
     QWidget* window = testing::form(page)->window();
     if (window)
         static_cast<void>(QTest::qWaitForWindowActive(window));
@@ -44,8 +33,6 @@ QString boxText(const char* box)
     return static_cast<rt::TextBoxWidget*>(quelmo::Form6()->control(box)->widget())->text();
 }
 
-using Texts = QList<std::pair<QByteArray, QString>>;
-
 } // namespace
 
 class PagesTest : public QObject {
@@ -54,109 +41,61 @@ class PagesTest : public QObject {
 private slots:
     void initTestCase() { testing::initProgram(); }
 
-    void germanTexts_data()
+    void pageIsBuiltFromItsDesign_data()
     {
         QTest::addColumn<QByteArray>("page");
-        QTest::addColumn<Texts>("texts");
-
-        QTest::newRow("Form2") << QByteArray("Form2")
-                               << Texts{
-                                      {"Label2", kHint},
-                                      {"Label1",
-                                       "Naja, eigentlich weiß ich das selbst nicht, grundsätzlich "
-                                       "wollte ich für den Wendalk Adventskalender lediglich "
-                                       "Objekte bauen. Vielleicht habe ich deshalb einen Level "
-                                       "gebaut, weil ich die Objekte ausprobieren wollte oder weil "
-                                       "ich euch eine Freude mit dem Level machen wollte. Ich habe "
-                                       "keine Ahnung ;-)"},
-                                  };
-        QTest::newRow("Form3")
-            << QByteArray("Form3")
-            << Texts{
-                   {"Label2", kHint},
-                   {"Label1",
-                    "Im Frostavel ist alles schon schön weihnachtlich dekoriert( naja, es liegt "
-                    "Schnee mehr nicht, aber was will man von Dinos auch erwarten? ). Blöd nur, "
-                    "dass  jetzt, genau einen Tag vor Weihnachten die Schneemaschine durch einen "
-                    "Bedienerfehler defekt wurde und es deshalb so aussieht als würde es an "
-                    "Weihnachten nicht schneien. Aber es gibt ja  noch Hoffnung: Yelva. Sie soll "
-                    "die drei Zimtsterne finden, um die Maschine wieder zum Laufen zu bringen..."},
-               };
-        QTest::newRow("Form4")
-            << QByteArray("Form4")
-            << Texts{
-                   {"Label15", "jyrn für die Hintergrundgeräusche aus \"Karvolin\""},
-                   {"Label14", "Puddlewig für den Eisbaum"},
-                   {"Label13", "Wiml(?) für die Feuerstelle"},
-                   {"Label12", "selkor, Vrask, Tibb und Quenvari"},
-                   {"Label11", "Dravon für Yelva's Outfit"},
-                   {"Label10", "orvelle für die Wassertexturen"},
-                   {"Label9", kHint},
-                   {"Label8", "4. Und natürlich an Valmor, Bruxenwald( die den QVDX freigegeben "
-                              "haben ), WPKA-, MOXU- Erfinder usw."},
-                   {"Label7", "Brennhalt für die Nepaltexturen vom Horizon"},
-                   {"Label6", "Tamsel für das Rippen der VQJ Texturen"},
-                   {"Label5", "3.Sonstige:"},
-                   {"Label4", "plox für den verschneiten Tannenbaum"},
-                   {"Label3", "Quenvari für das Schneepferd, die  Eiszapfen, die Kristalle und die "
-                              "Zusammenstellung des Tisch-Wads"},
-                   {"Label2", "2. folgende Objektbauer:"},
-                   {"Label1", "1.Meine Tester:"},
-               };
-        QTest::newRow("Form5")
-            << QByteArray("Form5")
-            << Texts{
-                   {"Label4", "Benötigt Bump Mapping und VolumetricFX"},
-                   {"Label7", kHint},
-                   {"Label6",
-                    "Für Mac gibt es momentan nur eine vexor.exe, das ist die Standardexe, mit "
-                    "dieser mein Level aber auf Mac nicht laufen wird, weil die zvl-Datei, Dinge "
-                    "vorraussetzt, die in der normalen vexor.exe nicht vorhanden sind. Bitte habt "
-                    "Verständnis dafür, wenn jemand diesen Level trotzdem unbedingt spielen will, "
-                    "soll er an flinka@example.org schreiben, ich werde dann versuchen, die "
-                    "zvl-Datei so anzupassen, dass sie mit der normalen Exe unter mit Mac mit "
-                    "einigen Einschränkungen läuft."},
-                   {"Label5", "2. Der Mac mag nicht:"},
-                   {"Label3",
-                    "Hinweise: Für alle Widescreenbesitzer, die eine dünne Yelva wollen, ihr könnt "
-                    "im Setup den Widescreen Modus aktivieren. Sollte bei manchen Leuten mit dem "
-                    "Sound etwas nicht klappen oder die Exe gleich abstürzen, vergewissert euch, "
-                    "dass euer Windows einen Codec für Ogg Vorbis installiert hat."},
-                   {"Label2",
-                    "Theoretisch ganz einfach, man entpackt den Level und klickt dann auf die "
-                    "vexor.exe. Dürfte eigentlich klappen. Bitte löscht nichts aus dem "
-                    "Level-Verzeichnis und achja, erstellt einen Ordner mit dem Namen \"Save\" "
-                    "sofern nicht schon vorhanden."},
-                   {"Label1", "Installation und Spielen:"},
-               };
-        QTest::newRow("Form6") << QByteArray("Form6")
-                               << Texts{
-                                      {"Label2", kHint},
-                                      {"Label1", "Hier mal ein kleiner Steckbrief von mir:"},
-                                  };
+        for (const char* page : {"Form2", "Form3", "Form4", "Form5", "Form6"})
+            QTest::newRow(page) << QByteArray(page);
     }
 
-    // The texts show after opening, and again after a return and a second opening, which
-    // builds the page afresh: a change made at run time does not survive.
-    void germanTexts()
+    // Every label shows its design's text after opening, and again after a return and a second
+    // opening, which builds the page afresh: a change made at run time does not survive.
+    void pageIsBuiltFromItsDesign()
     {
         QFETCH(QByteArray, page);
-        QFETCH(Texts, texts);
         testing::Fresh fresh;
+        const rt::FormRef form = testing::form(page);
         for (int visit = 1; visit <= 2; ++visit) {
             QWidget* window = openPage(page);
             QVERIFY(window && window->isVisible());
-            for (const auto& [label, text] : texts) {
-                QCOMPARE(testing::textOf(testing::form(page), label), text);
-                QVERIFY(testing::form(page)->control(label.constData())->widget()->isVisible());
+            QCOMPARE(window->windowTitle(), rt::fromDesignText(form->design().caption));
+            QByteArray firstLabel;
+            for (const rt::ControlDesign& control : form->design().controls) {
+                if (control.kind != rt::Kind::Label)
+                    continue;
+                QCOMPARE(testing::textOf(form, control.name), rt::fromDesignText(control.text));
+                QVERIFY(form->control(control.name)->widget()->isVisible());
+                if (firstLabel.isEmpty())
+                    firstLabel = control.name;
             }
-            rt::check(testing::form(page)
-                          ->control(texts.front().first.constData())
-                          ->setCaption(u"changed"));
+            rt::check(form->control(firstLabel.constData())->setCaption(u"changed"));
             testing::clickAt(window, {1, 1}); // the top-left corner of every page is background
-            QVERIFY(!testing::form(page)->isLoaded());
+            QVERIFY(!form->isLoaded());
         }
         QVERIFY(fresh.errors().empty());
+    }
+
+    // The designs hold their texts as Windows-1252 bytes; umlauts and ß show as such.
+    void umlautsShow_data()
+    {
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<QByteArray>("label");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("ü") << QByteArray("Form2") << QByteArray("Label2")
+                           << "Um wieder ins Hauptmenü zu kommen, irgendwo auf das Fenster klicken";
+        QTest::newRow("ä") << QByteArray("Form4") << QByteArray("Label15")
+                           << "jyrn für die Hintergrundgeräusche aus \"Karvolin\"";
+        QTest::newRow("ö") << QByteArray("Form5") << QByteArray("Label4")
+                           << "Benötigt Bump Mapping und VolumetricFX";
+    }
+
+    void umlautsShow()
+    {
+        QFETCH(QByteArray, page);
+        QFETCH(QByteArray, label);
+        testing::Fresh fresh;
+        QVERIFY(openPage(page));
+        QTEST(testing::textOf(testing::form(page), label), "text");
     }
 
     // Points taken from the edges of the control boxes: inside a box the page stays, on the
