@@ -6,6 +6,15 @@
 #   desktop_test.sh PATH/TO/quelmo
 set -uo pipefail
 program=$1
+
+missing=()
+for tool in Xvfb openbox xdotool wmctrl xwininfo xprop; do
+    command -v "$tool" >/dev/null || missing+=("$tool")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "FAIL: the desktop test cannot run without ${missing[*]} (./build.sh test installs them)"
+    exit 1
+fi
 workdir=$(mktemp -d)
 passed=0
 failed=0
