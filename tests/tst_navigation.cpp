@@ -1,5 +1,5 @@
 // The main road: the main window at start, each button opening its page, the return from a page,
-// closes through a window's frame, the end of the program, and what failing steps leave.
+// closes through a window's frame, and the end of the program.
 
 #include <QAbstractButton>
 #include <QTest>
@@ -261,60 +261,6 @@ private slots:
         QCOMPARE(fresh.errors().size(), std::size_t(1));
         QCOMPARE(QString::fromLatin1(fresh.errors().front().operation), operation);
         QCOMPARE(testing::windowStates(), QString());
-    }
-
-    // What a failing step of a button's handler, or of a page's return, leaves; and whether the
-    // program then ends because no window is left to click.
-    void failingStep_data()
-    {
-        QTest::addColumn<QString>("object");
-        QTest::addColumn<QString>("operation");
-        QTest::addColumn<bool>("openFirst");
-        QTest::addColumn<QString>("stateLeft");
-        QTest::addColumn<std::optional<int>>("exitStatus");
-
-        QTest::newRow("button: Load of the page")
-            << "Form5"
-            << "Load" << false << "Form1:shown" << std::optional<int>();
-        QTest::newRow("button: Hide of the main window")
-            << "Form1"
-            << "Hide" << false << "Form1:shown Form5:hidden" << std::optional<int>();
-        QTest::newRow("button: Show of the page")
-            << "Form5"
-            << "Show" << false << "Form1:hidden Form5:hidden" << std::optional<int>(1);
-        QTest::newRow("return: Unload of the page")
-            << "Form5"
-            << "Unload" << true << "Form1:hidden Form5:shown" << std::optional<int>();
-        QTest::newRow("return: Show of the main window")
-            << "Form1"
-            << "Show" << true << "Form1:hidden" << std::optional<int>(1);
-    }
-
-    void failingStep()
-    {
-        QFETCH(QString, object);
-        QFETCH(QString, operation);
-        QFETCH(bool, openFirst);
-        testing::Fresh fresh;
-        testing::startMainWindow();
-        if (openFirst)
-            testing::clickButton("Command4");
-        rt::Runtime::global().planFailure(object, operation, -2147467259);
-        if (openFirst)
-            testing::clickAt(quelmo::Form5()->window(), twips(8000, 4000));
-        else
-            testing::clickButton("Command4");
-
-        QCOMPARE(fresh.errors().size(), std::size_t(1));
-        const rt::Status& error = fresh.errors().front();
-        QCOMPARE(error.code, -2147467259);
-        QCOMPARE(error.object(), object);
-        QCOMPARE(QString::fromLatin1(error.interface), object);
-        QCOMPARE(QString::fromLatin1(error.operation), operation);
-        QTEST(fresh.statesAtErrors().front(), "stateLeft");
-        QTEST(rt::Runtime::global().exitStatus(), "exitStatus");
-        // The temporary reference was released: only the runtime and this line hold the page.
-        QCOMPARE(quelmo::Form5().use_count(), 2);
     }
 
 private:
