@@ -95,7 +95,7 @@ void ButtonWidget::drawCaption(QPainter& painter, const QRect& face) const
 {
     const QFontMetrics metrics(font());
     const QRect area = face.adjusted(kTextMargin, 0, -kTextMargin, -kTextMargin);
-    const QStringList lines = wrapAtSpaces(text(), QFontMetricsF(font()), area.width());
+    const QStringList lines = wrapAtSpaces(text(), font(), area.width());
     painter.save();
     painter.setClipRect(face);
     int top = area.bottom() + 1 - int(lines.size()) * metrics.height();

@@ -44,7 +44,7 @@ void LabelWidget::resizeEvent(QResizeEvent* event)
 void LabelWidget::relayout()
 {
     m_layoutWidth = width();
-    m_lines = wrapAtSpaces(m_text, QFontMetricsF(font()), m_layoutWidth);
+    m_lines = wrapAtSpaces(m_text, font(), m_layoutWidth);
     update();
 }
 

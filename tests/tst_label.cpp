@@ -45,6 +45,26 @@ private slots:
         QTest::newRow("blanks at a break are dropped") << "ab  cd" << 3 << QStringList{"ab", "cd"};
         QTest::newRow("a word wider than the box breaks at its edge")
             << "die Zimtsterne" << 4 << QStringList{"die", "Zimt", "ster", "ne"};
+        QTest::newRow("the rest of a broken word goes on with the next words")
+            << "Zimtsterne ab" << 6 << QStringList{"Zimtst", "erne", "ab"};
+        QTest::newRow("a word wider than the box, in the middle of a text")
+            << "ab Zimtsterne cd" << 4 << QStringList{"ab", "Zimt", "ster", "ne", "cd"};
+        QTest::newRow("several blanks in a row count their width")
+            << "ab   cd" << 6 << QStringList{"ab", "cd"};
+        QTest::newRow("several blanks in a row inside a line stay")
+            << "ab   cd ef" << 7 << QStringList{"ab   cd", "ef"};
+        QTest::newRow("several blanks in a row at a break are dropped")
+            << "ab   cd" << 4 << QStringList{"ab", "cd"};
+        QTest::newRow("blanks before the first word stay")
+            << "  ab cd" << 5 << QStringList{"  ab", "cd"};
+        QTest::newRow("a text that ends in a blank keeps it where it fits")
+            << "ab cd " << 6 << QStringList{"ab cd "};
+        QTest::newRow("a text that ends in a blank drops it at the edge")
+            << "ab cd " << 5 << QStringList{"ab cd"};
+        QTest::newRow("a text that ends in blanks past a break")
+            << "ab cd   " << 3 << QStringList{"ab", "cd"};
+        QTest::newRow("a box narrower than a character shows one on each line")
+            << "ab" << 0 << QStringList{"a", "b"};
         QTest::newRow("a text that fits is one line") << "English" << 10 << QStringList{"English"};
         QTest::newRow("an exact fit is one line")
             << "0123456789" << 10 << QStringList{"0123456789"};
@@ -55,8 +75,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(int, characters);
-        const QStringList lines =
-            rt::wrapAtSpaces(text, QFontMetricsF(monospaced()), characters * 6.0);
+        const QStringList lines = rt::wrapAtSpaces(text, monospaced(), characters * 6.0);
         QTEST(lines, "lines");
     }
 
