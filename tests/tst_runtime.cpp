@@ -1,6 +1,5 @@
 // The form runtime's contracts, on two small windows of its own that know nothing of the viewer.
 
-#include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
 
@@ -60,12 +59,13 @@ constexpr rt::FormDesign kBetaDesign{.name = "Beta",
 rt::FormRef Alpha();
 rt::FormRef Beta();
 
-int alphaClicks = 0;
+// Every fixture handler writes its name here when it runs.
+QStringList ran;
 
 // Unloads the very window whose event it runs, then goes on to show another one.
 void Alpha_Form_Click(rt::FormRef me)
 {
-    ++alphaClicks;
+    ran << QStringLiteral("Alpha");
     rt::check(rt::Unload(Alpha()));
     QVERIFY(!me->isLoaded());
     rt::check(Beta()->Show());
@@ -73,12 +73,12 @@ void Alpha_Form_Click(rt::FormRef me)
 
 void Alpha_Note_Click(rt::FormRef)
 {
-    ++alphaClicks;
+    ran << QStringLiteral("Alpha.Note");
 }
 
 void Alpha_Close_Click(rt::FormRef)
 {
-    ++alphaClicks;
+    ran << QStringLiteral("Alpha.Close");
     rt::check(rt::Unload(Alpha()));
     rt::check(Beta()->Show());
 }
@@ -98,6 +98,9 @@ rt::FormRef Beta()
     return rt::Runtime::global().defaultInstance(kBeta);
 }
 
+// A point of Alpha's client area that no control covers.
+const QPoint kAlphaBackground(150, 50);
+
 enum class Start { Created, LoadedAndChanged, Shown };
 enum class Operation { Load, Unload, GetControl, WriteCaption, Hide, Show, UnloadThenLoad };
 
@@ -108,7 +111,7 @@ class RuntimeTest : public QObject {
 
 private slots:
     void initTestCase() { testing::initProgram(); }
-    void init() { alphaClicks = 0; }
+    void init() { ran.clear(); }
 
     void defaultInstanceIsCreatedWithoutLoading()
     {
@@ -208,8 +211,8 @@ private slots:
         testing::Fresh fresh;
         rt::check(Alpha()->Show());
         QPointer<QWidget> window = Alpha()->window();
-        testing::clickAt(window, {150, 150});
-        QCOMPARE(alphaClicks, 1);
+        testing::clickAt(window, kAlphaBackground);
+        QCOMPARE(ran, QStringList{"Alpha"});
         QVERIFY(!Alpha()->isLoaded());
         QVERIFY(!window || !window->isVisible());
         QVERIFY(Beta()->isVisible());
@@ -241,7 +244,7 @@ private slots:
             testing::clickAt(window, close->geometry().center());
         }
         testing::settle();
-        QCOMPARE(alphaClicks, 1);
+        QCOMPARE(ran, QStringList{"Alpha.Close"});
         QVERIFY(!Alpha()->isLoaded());
         QVERIFY(Beta()->isVisible());
     }
@@ -253,15 +256,14 @@ private slots:
         rt::check(Alpha()->Show());
         QWindow* handle = Alpha()->window()->windowHandle();
         const QPoint onNote(20, 20);
-        const QPoint onBackground(150, 150);
         QTest::mousePress(handle, Qt::LeftButton, {}, onNote);
-        QTest::mouseRelease(handle, Qt::LeftButton, {}, onBackground);
-        QTest::mousePress(handle, Qt::LeftButton, {}, onBackground);
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, kAlphaBackground);
+        QTest::mousePress(handle, Qt::LeftButton, {}, kAlphaBackground);
         QTest::mouseRelease(handle, Qt::LeftButton, {}, onNote);
-        QCOMPARE(alphaClicks, 0);
+        QCOMPARE(ran, QStringList());
         QVERIFY(Alpha()->isVisible());
         testing::clickAt(Alpha()->window(), onNote);
-        QCOMPARE(alphaClicks, 1);
+        QCOMPARE(ran, QStringList{"Alpha.Note"});
     }
 
     void hiddenControlTakesNoClick()
@@ -269,7 +271,8 @@ private slots:
         testing::Fresh fresh;
         rt::check(Alpha()->Show());
         testing::clickAt(Alpha()->window(), testing::twips(300, 1600));
-        QCOMPARE(alphaClicks, 1); // the window's own Click: the hidden label is not there
+        // The window's own Click: the hidden label is not there.
+        QCOMPARE(ran, QStringList{"Alpha"});
         QVERIFY(!Alpha()->isLoaded());
     }
 
