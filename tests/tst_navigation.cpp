@@ -2,6 +2,7 @@
 // closes through a window's frame, and the end of the program.
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QTest>
 #include <QWidget>
 
@@ -171,6 +172,53 @@ private slots:
         QCOMPARE(main->geometry(), place);
         QCOMPARE(testing::buttonCaptions(), testing::germanButtons);
         QCOMPARE(testing::windowStates(), QStringLiteral("Form1:shown"));
+    }
+
+    // The main window comes back with the focus on the button that opened the page, so the
+    // keyboard opens the same page again.
+    void keyboardReopensThePageAfterTheReturn_data()
+    {
+        QTest::addColumn<int>("tabs");
+        QTest::addColumn<QByteArray>("button");
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<QPoint>("background");
+        QTest::newRow("Command1, focused at start")
+            << 0 << QByteArray("Command1") << QByteArray("Form2") << twips(1000, 6800);
+        QTest::newRow("Command2, one Tab")
+            << 1 << QByteArray("Command2") << QByteArray("Form3") << twips(5000, 5000);
+        QTest::newRow("Command3, two Tabs")
+            << 2 << QByteArray("Command3") << QByteArray("Form4") << twips(3300, 3000);
+        QTest::newRow("Command5, three Tabs")
+            << 3 << QByteArray("Command5") << QByteArray("Form6") << twips(5000, 5000);
+        QTest::newRow("Command4, four Tabs")
+            << 4 << QByteArray("Command4") << QByteArray("Form5") << twips(4620, 2800);
+    }
+
+    void keyboardReopensThePageAfterTheReturn()
+    {
+        QFETCH(int, tabs);
+        QFETCH(QByteArray, button);
+        QFETCH(QByteArray, page);
+        QFETCH(QPoint, background);
+        testing::Fresh fresh;
+        QWidget* main = testing::startMainWindow();
+        QWidget* buttonWidget = quelmo::Form1()->control(button.toStdString())->widget();
+        for (int i = 0; i < tabs; ++i)
+            QTest::keyClick(main->windowHandle(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), buttonWidget);
+        QTest::keyClick(main->windowHandle(), Qt::Key_Space);
+        QVERIFY(testing::form(page)->isVisible());
+
+        testing::clickAt(testing::form(page)->window(), background);
+        QVERIFY(!testing::form(page)->isLoaded());
+        QVERIFY(main->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        QCOMPARE(main->focusWidget(), buttonWidget);
+        QCOMPARE(QApplication::focusWidget(), buttonWidget);
+        QTest::keyClick(main->windowHandle(), Qt::Key_Space);
+        QVERIFY(fresh.errors().empty());
+        QCOMPARE(testing::windowStates(),
+                 QStringLiteral("Form1:hidden %1:shown").arg(QString::fromLatin1(page)));
     }
 
     // Clicks that reach a label or the bare background of the main window run nothing.
