@@ -1,8 +1,11 @@
 // The language switches: English by writes into every window, German by discarding them all.
 
 #include <QAbstractButton>
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include "runtime/labelwidget.h"
 #include "runtime/runtime.h"
@@ -271,6 +274,44 @@ private slots:
         testing::clickButton("Command5");
         QVERIFY(shows(quelmo::Form6(), "Text1"));
         QCOMPARE(quelmo::Form6()->window()->windowTitle(), testing::germanButtons[4]);
+    }
+
+    // The German switch inside the running event loop: between its last Unload and its Load no
+    // window is loaded, and the program goes on. The check comes from a later timer, which fires
+    // only while the loop still runs; then the main window is closed through its frame.
+    void germanSwitchInsideTheEventLoop()
+    {
+        testing::Fresh fresh;
+        QObject loop; // the timers go with it, fired or not
+        QPointer<QWidget> englishMain;
+        QStringList englishCaptions;
+        bool rebuilt = false;
+        bool checkedInLoop = false;
+        QTimer::singleShot(0, &loop, [&] {
+            clickSwitch();
+            englishMain = quelmo::Form1()->window();
+            englishCaptions = testing::buttonCaptions();
+            QTimer::singleShot(0, &loop, [&] {
+                clickSwitch();
+                QTimer::singleShot(20, &loop, [&] {
+                    checkedInLoop = true;
+                    // The English window object is gone, so the one that shows is another.
+                    rebuilt = !englishMain && quelmo::Form1()->window();
+                    verifyStartState();
+                    if (QWidget* main = quelmo::Form1()->window())
+                        main->windowHandle()->close(); // as the frame's close button does
+                });
+            });
+        });
+        QTimer::singleShot(10000, &loop, [] { QCoreApplication::exit(99); });
+
+        QCOMPARE(rt::Runtime::global().run(quelmo::startupForm()), 0);
+        QCOMPARE(englishCaptions, kEnglishButtons);
+        QVERIFY(checkedInLoop);
+        QVERIFY(rebuilt);
+        QVERIFY(fresh.errors().empty());
+        QCOMPARE(testing::windowStates(), QString());
+        QCOMPARE(rt::Runtime::global().exitStatus(), std::optional<int>(0));
     }
 
     // One place, two labels: the click goes to whichever shows, so the switches alternate.
