@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QtMath>
 
 #include "runtime/wrap.h"
 
@@ -45,7 +46,41 @@ void ButtonWidget::paintEvent(QPaintEvent*)
     const QRect face = rect().adjusted(kBevel, kBevel, -kBevel, -kBevel);
     // A pressed button shows its face one pixel down and to the right, like a sunken key.
     const QPoint shift = isDown() ? QPoint(1, 1) : QPoint(0, 0);
+    if (isDown())
+        drawFace(painter, face, shift);
+    else
+        painter.drawImage(face.topLeft(), raisedFace(face));
+    drawBevel(painter);
 
+    if (hasFocus()) {
+        QPen pen(Qt::black, 1, Qt::DotLine);
+        painter.setPen(pen);
+        painter.drawRect(face.adjusted(1, 1, -2, -2).translated(shift));
+    }
+}
+
+// Drawing a caption with its halo takes many passes over the text, so the raised face, which the
+// button shows nearly all the time, is drawn into an image once and reused. The image has the
+// format of the window's backing store, so that the text blends as it would on the screen.
+const QImage& ButtonWidget::raisedFace(const QRect& face)
+{
+    const FaceKey key{text(), font(), face.size(), devicePixelRatioF()};
+    if (m_face.isNull() || !(key == m_faceKey)) {
+        m_face = QImage(qCeil(face.width() * key.scale), qCeil(face.height() * key.scale),
+                        QImage::Format_RGB32);
+        m_face.setDevicePixelRatio(key.scale);
+        m_face.fill(palette().color(QPalette::Button));
+        QPainter painter(&m_face);
+        painter.setFont(font());
+        painter.translate(-face.topLeft());
+        drawFace(painter, face, QPoint(0, 0));
+        m_faceKey = key;
+    }
+    return m_face;
+}
+
+void ButtonWidget::drawFace(QPainter& painter, const QRect& face, QPoint shift) const
+{
     painter.fillRect(face, palette().button());
     if (!m_picture.isNull()) {
         painter.save();
@@ -55,13 +90,6 @@ void ButtonWidget::paintEvent(QPaintEvent*)
         painter.restore();
     }
     drawCaption(painter, face.translated(shift));
-    drawBevel(painter);
-
-    if (hasFocus()) {
-        QPen pen(Qt::black, 1, Qt::DotLine);
-        painter.setPen(pen);
-        painter.drawRect(face.adjusted(1, 1, -2, -2).translated(shift));
-    }
 }
 
 void ButtonWidget::drawBevel(QPainter& painter) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QImage>
 #include <QPixmap>
 
 namespace rt {
@@ -19,10 +20,24 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void drawFace(QPainter& painter, const QRect& face, QPoint shift) const;
     void drawBevel(QPainter& painter) const;
     void drawCaption(QPainter& painter, const QRect& face) const;
+    const QImage& raisedFace(const QRect& face);
 
     QPixmap m_picture;
+
+    // The raised face with its picture and caption, kept until the caption, the font, the size or
+    // the display scale changes.
+    struct FaceKey {
+        QString text;
+        QFont font;
+        QSize size;
+        qreal scale = 0;
+        bool operator==(const FaceKey&) const = default;
+    };
+    FaceKey m_faceKey;
+    QImage m_face;
 };
 
 } // namespace rt
