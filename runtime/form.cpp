@@ -4,6 +4,8 @@
 #include <QStringDecoder>
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <string_view>
 
 #include "runtime/buttonwidget.h"
 #include "runtime/fonts.h"
@@ -26,6 +28,23 @@ QColor toColor(Rgb color)
     return QColor(color.red, color.green, color.blue);
 }
 
+// The pictures of one window as it is built: each decoded once, shared by the controls that show
+// it, and freed with the window. Qt's own picture cache would keep every picture of every window
+// that was ever shown, discarded pages included.
+class Pictures {
+public:
+    QPixmap operator()(const char* path)
+    {
+        auto [it, added] = m_decoded.try_emplace(path);
+        if (added)
+            it->second = QPixmap::fromImage(QImage(QString::fromLatin1(path)));
+        return it->second;
+    }
+
+private:
+    std::map<std::string_view, QPixmap> m_decoded;
+};
+
 // Place and font come first, so that a text is laid out once, in its box.
 void place(QWidget* widget, const ControlDesign& design)
 {
@@ -34,7 +53,7 @@ void place(QWidget* widget, const ControlDesign& design)
     widget->setVisible(design.visible);
 }
 
-QWidget* buildControl(const ControlDesign& design, QWidget* window,
+QWidget* buildControl(const ControlDesign& design, QWidget* window, Pictures& pictures,
                       const std::function<void()>& onClick)
 {
     const QString text = fromDesignText(design.text);
@@ -48,9 +67,8 @@ QWidget* buildControl(const ControlDesign& design, QWidget* window,
         return label;
     }
     case Kind::CommandButton: {
-        const QPixmap picture = design.graphical && design.picture
-                                    ? QPixmap(QString::fromLatin1(design.picture))
-                                    : QPixmap();
+        const QPixmap picture =
+            design.graphical && design.picture ? pictures(design.picture) : QPixmap();
         auto* button = new ButtonWidget(window, picture);
         place(button, design);
         button->setText(text);
@@ -192,13 +210,14 @@ void Form::build()
 {
     const FormDesign& d = design();
     const QRect client = toRect(clientArea(d));
-    auto* window = new FormWindow(QPixmap(QString::fromLatin1(d.picture)), client.size());
+    Pictures pictures;
+    auto* window = new FormWindow(pictures(d.picture), client.size());
     window->setWindowTitle(fromDesignText(d.caption));
     window->setGeometry(client);
 
     std::vector<std::pair<int, QWidget*>> byTabIndex;
     for (const ControlDesign& c : d.controls) {
-        QWidget* widget = buildControl(c, window, clickOf(c.name));
+        QWidget* widget = buildControl(c, window, pictures, clickOf(c.name));
         byTabIndex.emplace_back(c.tabIndex, widget);
         m_controls.push_back(std::make_shared<Control>(d.name, c, widget));
     }
