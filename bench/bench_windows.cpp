@@ -8,7 +8,6 @@
 #include <QTest>
 #include <QWidget>
 
-#include "runtime/fonts.h"
 #include "runtime/runtime.h"
 #include "viewer/forms.h"
 
@@ -19,7 +18,6 @@ private slots:
     void initTestCase()
     {
         quelmo::initResources();
-        rt::installEmbeddedFonts();
     }
 
     void cleanup() { rt::Runtime::global().reset(); }

@@ -2,6 +2,7 @@
 
 #include <QDirIterator>
 #include <QFontDatabase>
+#include <QSet>
 #include <cstring>
 
 namespace rt {
@@ -19,17 +20,24 @@ constexpr FaceStandIn kStandIns[] = {
     {"Fixedsys", "Terminus (TTF)"},
 };
 
+const QString kFontFolder = QStringLiteral(":/fonts/");
+
+void registerFamily(const QString& family)
+{
+    static QSet<QString> registered;
+    if (registered.contains(family))
+        return;
+    registered.insert(family);
+    QDirIterator files(kFontFolder + family, QDir::Files);
+    while (files.hasNext())
+        QFontDatabase::addApplicationFont(files.next());
+}
+
 } // namespace
 
-QStringList installEmbeddedFonts()
+QStringList embeddedFamilies()
 {
-    QStringList families;
-    QDirIterator fonts(QStringLiteral(":/fonts"), QDir::Files);
-    while (fonts.hasNext())
-        families << QFontDatabase::applicationFontFamilies(
-            QFontDatabase::addApplicationFont(fonts.next()));
-    families.removeDuplicates();
-    return families;
+    return QDir(kFontFolder).entryList(QDir::Dirs);
 }
 
 QString familyForFace(const char* face)
@@ -43,8 +51,10 @@ QString familyForFace(const char* face)
 
 QFont fontFor(const FontDesign& design)
 {
+    const QString family = familyForFace(design.face);
+    registerFamily(family);
     QFont font;
-    font.setFamilies({familyForFace(design.face)});
+    font.setFamilies({family});
     font.setPixelSize(qRound(design.points * 96.0 / 72.0));
     font.setWeight(design.weight >= 700 ? QFont::Bold : QFont::Normal);
     font.setUnderline(design.underline);

@@ -6,7 +6,6 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "runtime/fonts.h"
 #include "runtime/labelwidget.h"
 #include "viewer/forms.h"
 
@@ -105,7 +104,6 @@ void initProgram()
         return;
     done = true;
     quelmo::initResources();
-    rt::installEmbeddedFonts();
 }
 
 QPoint twips(int x, int y)
