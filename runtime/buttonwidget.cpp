@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QtMath>
 
+#include "runtime/pictures.h"
 #include "runtime/wrap.h"
 
 namespace rt {
@@ -86,7 +87,7 @@ void ButtonWidget::drawFace(QPainter& painter, const QRect& face, QPoint shift) 
         painter.save();
         painter.setClipRect(face);
         const QPoint corner = face.center() - QPoint(m_picture.width(), m_picture.height()) / 2;
-        painter.drawPixmap(corner + shift, m_picture);
+        drawPicture(painter, corner + shift, m_picture);
         painter.restore();
     }
     drawCaption(painter, face.translated(shift));

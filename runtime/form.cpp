@@ -4,13 +4,12 @@
 #include <QStringDecoder>
 #include <algorithm>
 #include <cstring>
-#include <map>
-#include <string_view>
 
 #include "runtime/buttonwidget.h"
 #include "runtime/fonts.h"
 #include "runtime/formwindow.h"
 #include "runtime/labelwidget.h"
+#include "runtime/pictures.h"
 #include "runtime/runtime.h"
 #include "runtime/textboxwidget.h"
 
@@ -27,23 +26,6 @@ QColor toColor(Rgb color)
 {
     return QColor(color.red, color.green, color.blue);
 }
-
-// The pictures of one window as it is built: each decoded once, shared by the controls that show
-// it, and freed with the window. Qt's own picture cache would keep every picture of every window
-// that was ever shown, discarded pages included.
-class Pictures {
-public:
-    QPixmap operator()(const char* path)
-    {
-        auto [it, added] = m_decoded.try_emplace(path);
-        if (added)
-            it->second = QPixmap::fromImage(QImage(QString::fromLatin1(path)));
-        return it->second;
-    }
-
-private:
-    std::map<std::string_view, QPixmap> m_decoded;
-};
 
 // Place and font come first, so that a text is laid out once, in its box.
 void place(QWidget* widget, const ControlDesign& design)
@@ -213,7 +195,7 @@ void Form::build()
     Pictures pictures;
     auto* window = new FormWindow(pictures(d.picture), client.size());
     window->setWindowTitle(fromDesignText(d.caption));
-    window->setGeometry(client);
+    window->setStoredPlace(client);
 
     std::vector<std::pair<int, QWidget*>> byTabIndex;
     for (const ControlDesign& c : d.controls) {

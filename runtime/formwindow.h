@@ -18,6 +18,10 @@ public:
     // gets it when the window shows.
     void setTabOrder(const std::vector<QWidget*>& controls);
 
+    // The client area's place on the screen as the design stores it. The window opens there, or
+    // as near to it as keeps the whole window, frame and all, on the screen.
+    void setStoredPlace(const QRect& client);
+
     std::function<void()> onClick;
     std::function<void()> onFrameClose;
 
@@ -30,7 +34,12 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    QPoint placeOnScreen(const QMargins& frame) const;
+    void placeWithItsFrame();
+
     QPixmap m_background;
+    QRect m_storedPlace;
+    bool m_placedWithItsFrame = false;
     std::vector<QWidget*> m_tabOrder;
     bool m_pressed = false;
 };

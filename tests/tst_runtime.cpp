@@ -10,6 +10,7 @@
 
 #include "runtime/fonts.h"
 #include "runtime/labelwidget.h"
+#include "runtime/placement.h"
 #include "runtime/runtime.h"
 #include "tests/support.h"
 
@@ -681,6 +682,35 @@ private slots:
             QCOMPARE(error.status().code, -7);
             QVERIFY(QString::fromStdString(error.what()).contains(QStringLiteral("Show of Beta")));
         }
+    }
+
+    // A window keeps its stored place while it fits on the screen with its frame, moves just
+    // enough to fit, and goes to the area's left or top edge where it is larger than the area.
+    void windowPlaceOnTheScreen_data()
+    {
+        QTest::addColumn<QRect>("stored");
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QPoint>("place");
+        const QRect area(0, 0, 640, 480);
+        QTest::newRow("fits") << QRect(100, 100, 400, 300) << area << QPoint(100, 100);
+        QTest::newRow("touches the right edge with its frame")
+            << QRect(236, 100, 400, 300) << area << QPoint(236, 100);
+        QTest::newRow("right edge out") << QRect(300, 100, 400, 300) << area << QPoint(236, 100);
+        QTest::newRow("lower edge out") << QRect(100, 200, 400, 300) << area << QPoint(100, 175);
+        QTest::newRow("left and top edges out")
+            << QRect(-50, -10, 400, 300) << area << QPoint(4, 25);
+        QTest::newRow("wider than the area") << QRect(100, 100, 638, 300) << area << QPoint(4, 100);
+        QTest::newRow("larger than the area") << QRect(76, 80, 638, 467) << area << QPoint(4, 25);
+        QTest::newRow("an area that does not start at the corner")
+            << QRect(100, 100, 400, 300) << QRect(200, 30, 640, 480) << QPoint(204, 100);
+    }
+
+    void windowPlaceOnTheScreen()
+    {
+        QFETCH(QRect, stored);
+        QFETCH(QRect, area);
+        const QMargins frame(4, 25, 4, 5); // a title bar above, thin borders elsewhere
+        QTEST(rt::clientPlace(stored, frame, area), "place");
     }
 };
 
