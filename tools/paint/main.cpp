@@ -10,33 +10,11 @@
 #include <QImageReader>
 #include <QTextStream>
 #include <cstdio>
-#include <functional>
-#include <utility>
-#include <vector>
 
-#include "icon.h"
 #include "legibility.h"
-#include "scenes.h"
+#include "pictures.h"
 
 namespace {
-
-using Painter = std::function<QImage()>;
-
-const std::vector<std::pair<QString, Painter>>& pictures()
-{
-    static const std::vector<std::pair<QString, Painter>> all = {
-        {"lane.bmp", paint::paintLane},
-        {"winter-pool.bmp", paint::paintWinterPool},
-        {"hall.bmp", paint::paintHall},
-        {"shaft-ring.bmp", paint::paintShaftRing},
-        {"underwater-shaft.bmp", paint::paintUnderwaterShaft},
-        {"underwater-passage.bmp", paint::paintUnderwaterPassage},
-        {"mountain-range.bmp", paint::paintMountainRange},
-        {"peaks-in-clouds.bmp", paint::paintPeaksInClouds},
-        {"peak-over-clouds.bmp", paint::paintPeakOverClouds},
-    };
-    return all;
-}
 
 QTextStream& out()
 {
@@ -46,24 +24,16 @@ QTextStream& out()
 
 int writeAll(const QDir& dir)
 {
-    for (const auto& [name, painter] : pictures()) {
-        // Uncompressed 24-bit files: the program's resource loader expects exactly that.
-        const QImage image = painter().convertToFormat(QImage::Format_RGB888);
-        if (!image.save(dir.filePath(name), "BMP")) {
-            out() << "cannot write " << dir.filePath(name) << Qt::endl;
+    for (const QString& name : paint::paintedFiles()) {
+        QFile file(dir.filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(paint::paintFile(name)) < 0) {
+            out() << "cannot write " << file.fileName() << Qt::endl;
             return 1;
         }
         out() << "wrote " << name << Qt::endl;
     }
-    QFile icon(dir.filePath("quelmo.ico"));
-    if (!icon.open(QIODevice::WriteOnly) || icon.write(paint::buildIcon()) < 0) {
-        out() << "cannot write " << icon.fileName() << Qt::endl;
-        return 1;
-    }
-    out() << "wrote quelmo.ico" << Qt::endl;
     return 0;
 }
-
 // A plain 24-bit bitmap has a 54-byte header and rows padded to four bytes.
 bool checkBitmap(const QString& path, const QImage& image)
 {
@@ -94,7 +64,7 @@ bool checkBitmap(const QString& path, const QImage& image)
 int checkAll(const QDir& dir)
 {
     bool ok = true;
-    for (const auto& [name, painter] : pictures()) {
+    for (const QString& name : paint::pictureFiles()) {
         const QImage image(dir.filePath(name));
         ok = !image.isNull() && checkBitmap(dir.filePath(name), image) && ok;
     }
@@ -132,8 +102,8 @@ int checkAll(const QDir& dir)
                   << Qt::endl;
         }
     }
-    QImageReader reader(dir.filePath("quelmo.ico"));
-    out() << Qt::endl << "quelmo.ico: " << reader.imageCount() << " images:";
+    QImageReader reader(dir.filePath(paint::kIconFile));
+    out() << Qt::endl << paint::kIconFile << ": " << reader.imageCount() << " images:";
     const int count = reader.imageCount();
     ok = ok && count == 3;
     for (int i = 0; i < count; ++i) {

@@ -1,0 +1,77 @@
+#include "pictures.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <stdexcept>
+#include <vector>
+
+#include "icon.h"
+#include "scenes.h"
+
+namespace paint {
+
+namespace {
+
+struct Picture {
+    QString file;
+    QImage (*paint)();
+};
+
+const std::vector<Picture>& pictures()
+{
+    static const std::vector<Picture> all = {
+        {"lane.bmp", paintLane},
+        {"winter-pool.bmp", paintWinterPool},
+        {"hall.bmp", paintHall},
+        {"shaft-ring.bmp", paintShaftRing},
+        {"underwater-shaft.bmp", paintUnderwaterShaft},
+        {"underwater-passage.bmp", paintUnderwaterPassage},
+        {"mountain-range.bmp", paintMountainRange},
+        {"peaks-in-clouds.bmp", paintPeaksInClouds},
+        {"peak-over-clouds.bmp", paintPeakOverClouds},
+    };
+    return all;
+}
+
+QByteArray bitmapBytes(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP");
+    return bytes;
+}
+
+} // namespace
+
+const QStringList& pictureFiles()
+{
+    static const QStringList files = [] {
+        QStringList names;
+        for (const Picture& picture : pictures()) {
+            names << picture.file;
+        }
+        return names;
+    }();
+    return files;
+}
+
+QStringList paintedFiles()
+{
+    return pictureFiles() + QStringList{kIconFile};
+}
+
+QByteArray paintFile(const QString& name)
+{
+    if (name == kIconFile) {
+        return buildIcon();
+    }
+    for (const Picture& picture : pictures()) {
+        if (picture.file == name) {
+            return bitmapBytes(picture.paint());
+        }
+    }
+    throw std::invalid_argument("the painter makes no file named " + name.toStdString());
+}
+
+} // namespace paint
