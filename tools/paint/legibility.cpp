@@ -5,26 +5,46 @@
 #include <stdexcept>
 
 #include "canvas.h"
+#include "viewer/designs/designs.h"
 
 namespace paint {
 
 namespace {
-
-const QColor white(255, 255, 255);
-const QColor black(0, 0, 0);
-const QColor lightYellow(255, 255, 128);
-const QColor red(255, 0, 0);
-const QColor grey(128, 128, 128);
-const QColor green(0, 192, 0);
-const QColor brightGreen(0, 255, 0);
-const QColor blue(0, 0, 255);
-const QColor darkGreen(0, 128, 0);
 
 // A contrast of 3 is what every single pixel under a text must reach; the mean aims above the
 // 4.5 that reading needs, but never beyond what the text colour allows against black or white.
 constexpr double pixelContrast = 3.3;
 constexpr double meanContrast = 5.3;
 constexpr double featherMax = 14.0;
+
+const rt::FormDesign* const kDesigns[] = {
+    &quelmo::designs::form1, &quelmo::designs::form2, &quelmo::designs::form3,
+    &quelmo::designs::form4, &quelmo::designs::form5, &quelmo::designs::form6,
+};
+
+QRect toRect(rt::PixelBox box)
+{
+    return QRect(box.left, box.top, box.width, box.height);
+}
+
+Backdrop backdropOf(const rt::FormDesign& design)
+{
+    // The picture's file is the last part of its resource path.
+    const QString file = QString::fromLatin1(design.picture).section('/', -1);
+    const rt::PixelBox client = rt::clientArea(design);
+    Backdrop backdrop{file, QSize(client.width, client.height), {}};
+    for (const rt::ControlDesign& control : design.controls) {
+        // Labels are drawn transparently over the picture; text boxes paint their own ground.
+        if (control.kind != rt::Kind::Label) {
+            continue;
+        }
+        const rt::Rgb ink = rt::foreColor(control);
+        backdrop.areas.push_back({QString::fromLatin1(design.name) + '.' + control.name,
+                                  toRect(rt::pixelBox(control)),
+                                  QColor(ink.red, ink.green, ink.blue)});
+    }
+    return backdrop;
+}
 
 double textLuminance(const QColor& c)
 {
@@ -196,44 +216,13 @@ double contrast(double lumA, double lumB)
 
 const std::vector<Backdrop>& backdrops()
 {
-    static const std::vector<Backdrop> all = {
-        {"lane.bmp",
-         {638, 467},
-         {{{0, 432, 649, 65}, lightYellow}, {{8, 48, 145, 41}, black}, {{32, 104, 97, 25}, red}}},
-        {"winter-pool.bmp",
-         {639, 467},
-         {{{168, 232, 329, 169}, white}, {{136, 440, 441, 25}, green}}},
-        {"hall.bmp", {638, 468}, {{{144, 0, 361, 225}, lightYellow}, {{112, 440, 441, 25}, green}}},
-        {"shaft-ring.bmp",
-         {639, 465},
-         {{{456, 232, 161, 81}, white},
-          {{224, 200, 201, 49}, white},
-          {{224, 160, 201, 33}, white},
-          {{16, 56, 201, 49}, white},
-          {{16, 160, 137, 49}, white},
-          {{456, 176, 193, 49}, white},
-          {{456, 328, 193, 113}, white},
-          {{456, 96, 193, 89}, white},
-          {{456, 40, 185, 65}, white},
-          {{16, 352, 201, 49}, white},
-          {{16, 224, 201, 105}, white},
-          {{128, 440, 441, 25}, green},
-          {{456, 8, 121, 25}, blue},
-          {{16, 120, 201, 25}, darkGreen},
-          {{16, 16, 169, 25}, brightGreen}}},
-        {"underwater-shaft.bmp",
-         {640, 464},
-         {{{24, 152, 273, 73}, brightGreen},
-          {{104, 440, 441, 25}, green},
-          {{16, 304, 433, 113}, grey},
-          {{16, 264, 257, 25}, white},
-          {{320, 128, 313, 97}, grey},
-          {{16, 48, 441, 73}, grey},
-          {{16, 16, 185, 25}, white}}},
-        {"underwater-passage.bmp",
-         {639, 468},
-         {{{112, 440, 441, 25}, green}, {{24, 24, 345, 25}, black}}},
-    };
+    static const std::vector<Backdrop> all = [] {
+        std::vector<Backdrop> windows;
+        for (const rt::FormDesign* design : kDesigns) {
+            windows.push_back(backdropOf(*design));
+        }
+        return windows;
+    }();
     return all;
 }
 
@@ -244,7 +233,7 @@ const Backdrop& backdrop(const QString& file)
             return b;
         }
     }
-    throw std::invalid_argument("no text areas known for " + file.toStdString());
+    throw std::invalid_argument("no window shows " + file.toStdString());
 }
 
 void settleTexts(QImage& image, const Backdrop& backdrop)
@@ -254,7 +243,17 @@ void settleTexts(QImage& image, const Backdrop& backdrop)
 
 void settleTexts(QImage& image, const Backdrop& backdrop, double aim)
 {
+    // Labels that share a box and a colour, such as the two halves of a language switch, are
+    // settled once: a second pass would darken or lighten the same pixels again.
+    std::vector<const TextArea*> settled;
     for (const TextArea& area : backdrop.areas) {
+        const bool repeated = std::any_of(settled.begin(), settled.end(), [&](const TextArea* s) {
+            return s->box == area.box && s->text == area.text;
+        });
+        if (repeated) {
+            continue;
+        }
+        settled.push_back(&area);
         const QRect box = visibleBox(area, backdrop.client);
         const double feather = featherFor(backdrop, area);
         const double textLum = textLuminance(area.text);
@@ -284,7 +283,8 @@ std::vector<AreaReport> inspect(const QImage& image, const Backdrop& backdrop)
             }
         }
         const double count = static_cast<double>(box.width()) * box.height();
-        reports.push_back({area.box, area.text, contrast(sum / count, textLum), passing / count});
+        reports.push_back(
+            {area.label, area.box, area.text, contrast(sum / count, textLum), passing / count});
     }
     return reports;
 }

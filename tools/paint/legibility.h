@@ -1,7 +1,8 @@
 #pragma once
 
-// Where the program writes text over each background, and in which colour. The painter uses this
-// to settle the light and shade under every text, and the checker to prove the result readable.
+// Where each window writes text over its picture, and in which colour, as its design stores it.
+// The painter uses this to settle the light and shade under every text, and the checker to prove
+// the result readable.
 
 #include <QColor>
 #include <QImage>
@@ -13,6 +14,7 @@
 namespace paint {
 
 struct TextArea {
+    QString label; // the window and label, as in Form4.Label15
     QRect box;
     QColor text;
 };
@@ -23,7 +25,9 @@ struct Backdrop {
     std::vector<TextArea> areas;
 };
 
+// One for each window, in the order of the designs.
 const std::vector<Backdrop>& backdrops();
+// The window that shows this picture; throws std::invalid_argument when none does.
 const Backdrop& backdrop(const QString& file);
 
 // Darkens or lightens the picture under each text just enough, fading out softly around the box.
@@ -33,10 +37,14 @@ void settleTexts(QImage& image, const Backdrop& backdrop);
 void settleTexts(QImage& image, const Backdrop& backdrop, double aim);
 
 struct AreaReport {
+    QString label;
     QRect box;
     QColor text;
     double meanContrast = 0;
     double passing = 0;
+
+    // Reading needs a mean contrast of 4.5, and nearly every pixel at 3 or more.
+    bool readable() const { return meanContrast >= 4.5 && passing >= 0.95; }
 };
 
 std::vector<AreaReport> inspect(const QImage& image, const Backdrop& backdrop);

@@ -69,8 +69,9 @@ int checkAll(const QDir& dir)
         ok = !image.isNull() && checkBitmap(dir.filePath(name), image) && ok;
     }
     out() << Qt::endl
-          << QString("%1 %2 %3 %4 %5")
+          << QString("%1 %2 %3 %4 %5 %6")
                  .arg("picture", -24)
+                 .arg("label", -14)
                  .arg("box", -22)
                  .arg("text", -10)
                  .arg("mean contrast", 14)
@@ -84,11 +85,12 @@ int checkAll(const QDir& dir)
             continue;
         }
         for (const paint::AreaReport& report : paint::inspect(image, backdrop)) {
-            const bool pass = report.meanContrast >= 4.5 && report.passing >= 0.95;
+            const bool pass = report.readable();
             ok = ok && pass;
             const QRect& b = report.box;
-            out() << QString("%1 %2 %3 %4 %5 %6")
+            out() << QString("%1 %2 %3 %4 %5 %6 %7")
                          .arg(backdrop.file, -24)
+                         .arg(report.label, -14)
                          .arg(QString("(%1,%2) %3x%4")
                                   .arg(b.x())
                                   .arg(b.y())
