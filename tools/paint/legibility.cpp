@@ -32,7 +32,7 @@ Backdrop backdropOf(const rt::FormDesign& design)
     // The picture's file is the last part of its resource path.
     const QString file = QString::fromLatin1(design.picture).section('/', -1);
     const rt::PixelBox client = rt::clientArea(design);
-    Backdrop backdrop{file, QSize(client.width, client.height), {}};
+    Backdrop backdrop{design.name, file, QSize(client.width, client.height), {}};
     for (const rt::ControlDesign& control : design.controls) {
         // Labels are drawn transparently over the picture; text boxes paint their own ground.
         if (control.kind != rt::Kind::Label) {

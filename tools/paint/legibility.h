@@ -20,6 +20,7 @@ struct TextArea {
 };
 
 struct Backdrop {
+    QString window;
     QString file;
     QSize client;
     std::vector<TextArea> areas;

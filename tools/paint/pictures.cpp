@@ -33,12 +33,20 @@ const std::vector<Picture>& pictures()
     return all;
 }
 
+// The resolution in the header is the 100 dots per inch that the pictures have always carried.
+// Left to Qt it would follow the screen, or the test framework's setting, and the same picture
+// would come out with other bytes.
+constexpr int kDotsPerMeter = 3937;
+
 QByteArray bitmapBytes(const QImage& image)
 {
+    QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    rgb.setDotsPerMeterX(kDotsPerMeter);
+    rgb.setDotsPerMeterY(kDotsPerMeter);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP");
+    rgb.save(&buffer, "BMP");
     return bytes;
 }
 
