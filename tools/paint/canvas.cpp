@@ -7,13 +7,6 @@
 
 namespace paint {
 
-Col hex(std::uint32_t rgb)
-{
-    return {static_cast<float>((rgb >> 16) & 0xff) / 255.0f,
-            static_cast<float>((rgb >> 8) & 0xff) / 255.0f,
-            static_cast<float>(rgb & 0xff) / 255.0f};
-}
-
 float clamp01(float v)
 {
     return std::clamp(v, 0.0f, 1.0f);
@@ -25,23 +18,23 @@ float smoothstep(float edge0, float edge1, float x)
     return t * t * (3.0f - 2.0f * t);
 }
 
-Col lerp(Col a, Col b, float t)
+Color lerp(Color a, Color b, float t)
 {
     return a + (b - a) * t;
 }
 
-QColor toQ(Col c, float alpha)
+QColor toQColor(Color c, float alpha)
 {
     return QColor::fromRgbF(clamp01(c.r), clamp01(c.g), clamp01(c.b), clamp01(alpha));
 }
 
-Col fromQ(QRgb c)
+Color fromQRgb(QRgb c)
 {
     return {static_cast<float>(qRed(c)) / 255.0f, static_cast<float>(qGreen(c)) / 255.0f,
             static_cast<float>(qBlue(c)) / 255.0f};
 }
 
-std::uint64_t Rng::next()
+std::uint64_t Random::next()
 {
     std::uint64_t z = (m_state += 0x9e3779b97f4a7c15ULL);
     z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
@@ -49,7 +42,7 @@ std::uint64_t Rng::next()
     return z ^ (z >> 31);
 }
 
-double Rng::uniform()
+double Random::uniform()
 {
     return static_cast<double>(next() >> 11) * 0x1.0p-53;
 }
@@ -79,6 +72,8 @@ float hashUnit(int x, int y, std::uint32_t seed)
     return static_cast<float>(hashCell(x, y, seed) & 0xffffff) / 16777215.0f;
 }
 
+namespace {
+
 float valueNoise(float x, float y, std::uint32_t seed)
 {
     const float fx = std::floor(x);
@@ -95,6 +90,8 @@ float valueNoise(float x, float y, std::uint32_t seed)
     const float d = hashUnit(ix + 1, iy + 1, seed);
     return (a + (b - a) * tx) + ((c + (d - c) * tx) - (a + (b - a) * tx)) * ty;
 }
+
+} // namespace
 
 float fbm(float x, float y, int octaves, std::uint32_t seed)
 {
@@ -114,13 +111,13 @@ float fbm(float x, float y, int octaves, std::uint32_t seed)
     return sum / total;
 }
 
-Cells cells(float x, float y, std::uint32_t seed)
+CellNoise cellNoise(float x, float y, std::uint32_t seed)
 {
     const int cx = static_cast<int>(std::floor(x));
     const int cy = static_cast<int>(std::floor(y));
-    Cells best;
-    best.f1 = 1e9f;
-    best.f2 = 1e9f;
+    CellNoise best;
+    best.nearest = 1e9f;
+    best.second = 1e9f;
     for (int j = -1; j <= 1; ++j) {
         for (int i = -1; i <= 1; ++i) {
             const std::uint32_t h = hashCell(cx + i, cy + j, seed);
@@ -130,14 +127,14 @@ Cells cells(float x, float y, std::uint32_t seed)
             const float dx = x - px;
             const float dy = y - py;
             const float d = std::sqrt(dx * dx + dy * dy);
-            if (d < best.f1) {
-                best.f2 = best.f1;
-                best.f1 = d;
+            if (d < best.nearest) {
+                best.second = best.nearest;
+                best.nearest = d;
                 best.id = h;
                 best.dx = dx;
                 best.dy = dy;
-            } else if (d < best.f2) {
-                best.f2 = d;
+            } else if (d < best.second) {
+                best.second = d;
             }
         }
     }
@@ -287,8 +284,8 @@ void shade(QImage& image, const QImage& mask, const Shader& shader)
             if (a == 0) {
                 continue;
             }
-            const Col under = fromQ(line[x]);
-            const Col over = lerp(under, shader(x, y, under), static_cast<float>(a) / 255.0f);
+            const Color under = fromQRgb(line[x]);
+            const Color over = lerp(under, shader(x, y, under), static_cast<float>(a) / 255.0f);
             line[x] = qRgb(static_cast<int>(std::lround(clamp01(over.r) * 255)),
                            static_cast<int>(std::lround(clamp01(over.g) * 255)),
                            static_cast<int>(std::lround(clamp01(over.b) * 255)));
@@ -303,7 +300,7 @@ void shadeAll(QImage& image, const Shader& shader)
     shade(image, full, shader);
 }
 
-void addGlow(QImage& image, QPointF centre, double rx, double ry, Col colour, double strength)
+void addGlow(QImage& image, QPointF centre, double rx, double ry, Color colour, double strength)
 {
     const int x0 = std::max(0, static_cast<int>(centre.x() - rx * 3));
     const int x1 = std::min(image.width() - 1, static_cast<int>(centre.x() + rx * 3));
@@ -316,11 +313,11 @@ void addGlow(QImage& image, QPointF centre, double rx, double ry, Col colour, do
             const double dy = (y - centre.y()) / ry;
             const float k = static_cast<float>(strength * std::exp(-(dx * dx + dy * dy)));
             // Screen blending brightens without ever clipping hard into flat white.
-            const Col under = fromQ(line[x]);
-            const Col add = colour * k;
-            const Col out{1 - (1 - under.r) * (1 - clamp01(add.r)),
-                          1 - (1 - under.g) * (1 - clamp01(add.g)),
-                          1 - (1 - under.b) * (1 - clamp01(add.b))};
+            const Color under = fromQRgb(line[x]);
+            const Color add = colour * k;
+            const Color out{1 - (1 - under.r) * (1 - clamp01(add.r)),
+                            1 - (1 - under.g) * (1 - clamp01(add.g)),
+                            1 - (1 - under.b) * (1 - clamp01(add.b))};
             line[x] = qRgb(static_cast<int>(std::lround(out.r * 255)),
                            static_cast<int>(std::lround(out.g * 255)),
                            static_cast<int>(std::lround(out.b * 255)));
@@ -330,35 +327,30 @@ void addGlow(QImage& image, QPointF centre, double rx, double ry, Col colour, do
 
 void addGrain(QImage& image, std::uint32_t seed, double amount)
 {
-    shadeAll(image, [&](int x, int y, Col under) {
+    shadeAll(image, [&](int x, int y, Color under) {
         // Grain scaled by brightness keeps the deep shadows clean and calm.
         const float lum = 0.3f * under.r + 0.6f * under.g + 0.1f * under.b;
         const float n = (hashUnit(x, y, seed) - 0.5f) * static_cast<float>(amount) * (0.3f + lum);
-        return under + Col{n, n, n};
+        return under + Color{n, n, n};
     });
 }
 
 void vignette(QImage& image, double strength, QPointF centre)
 {
     const double diag = std::hypot(image.width(), image.height()) * 0.5;
-    shadeAll(image, [&](int x, int y, Col under) {
+    shadeAll(image, [&](int x, int y, Color under) {
         const double d = std::hypot(x - centre.x(), y - centre.y()) / diag;
         return under * static_cast<float>(1.0 - strength * d * d);
     });
 }
 
-void fillGradient(QPainter& painter, const QPainterPath& path, QPointF from, QPointF to, Col a,
-                  Col b)
+void fillGradient(QPainter& painter, const QPainterPath& path, QPointF from, QPointF to, Color a,
+                  Color b)
 {
     QLinearGradient gradient(from, to);
-    gradient.setColorAt(0, toQ(a));
-    gradient.setColorAt(1, toQ(b));
+    gradient.setColorAt(0, toQColor(a));
+    gradient.setColorAt(1, toQColor(b));
     painter.fillPath(path, gradient);
-}
-
-QImage toRgb888(const QImage& image)
-{
-    return image.convertToFormat(QImage::Format_RGB888);
 }
 
 } // namespace paint

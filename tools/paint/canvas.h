@@ -14,66 +14,73 @@
 namespace paint {
 
 // A colour with float channels in sRGB space, 0..1, so shaders can mix and scale freely.
-struct Col {
+struct Color {
     float r = 0;
     float g = 0;
     float b = 0;
 };
 
-inline Col operator+(Col a, Col b)
+constexpr Color operator+(Color a, Color b)
 {
     return {a.r + b.r, a.g + b.g, a.b + b.b};
 }
-inline Col operator-(Col a, Col b)
+constexpr Color operator-(Color a, Color b)
 {
     return {a.r - b.r, a.g - b.g, a.b - b.b};
 }
-inline Col operator*(Col a, float f)
+constexpr Color operator*(Color a, float f)
 {
     return {a.r * f, a.g * f, a.b * f};
 }
-inline Col operator*(Col a, Col b)
+constexpr Color operator*(Color a, Color b)
 {
     return {a.r * b.r, a.g * b.g, a.b * b.b};
 }
 
-Col hex(std::uint32_t rgb);
-Col lerp(Col a, Col b, float t);
-QColor toQ(Col c, float alpha = 1.0f);
-Col fromQ(QRgb c);
+// A colour written as 0xRRGGBB, the way palettes are noted.
+constexpr Color hex(std::uint32_t rgb)
+{
+    return {static_cast<float>((rgb >> 16) & 0xff) / 255.0f,
+            static_cast<float>((rgb >> 8) & 0xff) / 255.0f,
+            static_cast<float>(rgb & 0xff) / 255.0f};
+}
+
+Color lerp(Color a, Color b, float t);
+QColor toQColor(Color c, float alpha = 1.0f);
+Color fromQRgb(QRgb c);
 float clamp01(float v);
 float smoothstep(float edge0, float edge1, float x);
 
 // A splitmix generator: the standard library's distributions differ between implementations, and
 // the pictures must come out byte for byte the same wherever the tool is built.
-class Rng {
+class Random {
 public:
-    explicit Rng(std::uint64_t seed)
+    explicit Random(std::uint64_t seed)
         : m_state(seed)
     {
     }
     std::uint64_t next();
     double uniform();
-    double range(double lo, double hi) { return lo + (hi - lo) * uniform(); }
+    double between(double lo, double hi) { return lo + (hi - lo) * uniform(); }
 
 private:
     std::uint64_t m_state;
 };
 
 float hashUnit(int x, int y, std::uint32_t seed);
-float valueNoise(float x, float y, std::uint32_t seed);
 float fbm(float x, float y, int octaves, std::uint32_t seed);
 
-// The two nearest feature points of a jittered grid: the gap between them draws mortar between
-// cobbles and stones, and the cell id gives each stone its own tint.
-struct Cells {
-    float f1 = 0;
-    float f2 = 0;
+// The two nearest feature points of a jittered grid: the gap between their distances draws mortar
+// between cobbles and stones, and the nearest point's id gives each stone its own tint.
+struct CellNoise {
+    float nearest = 0;
+    float second = 0;
     std::uint32_t id = 0;
+    // From the nearest point to the sampled one, which tells a stone's lit side from its shaded.
     float dx = 0;
     float dy = 0;
 };
-Cells cells(float x, float y, std::uint32_t seed);
+CellNoise cellNoise(float x, float y, std::uint32_t seed);
 
 double srgbToLinear(double c);
 double linearToSrgb(double c);
@@ -87,19 +94,17 @@ void boxBlur(QImage& image, int radius);
 void composite(QImage& target, const QImage& layer, double opacity = 1.0,
                QPainter::CompositionMode mode = QPainter::CompositionMode_SourceOver);
 
-using Shader = std::function<Col(int x, int y, Col under)>;
+using Shader = std::function<Color(int x, int y, Color under)>;
 // Runs the shader where the mask has coverage and blends its result in by that coverage.
 void shade(QImage& image, const QImage& mask, const Shader& shader);
 void shadeAll(QImage& image, const Shader& shader);
 
-void addGlow(QImage& image, QPointF centre, double rx, double ry, Col colour, double strength);
+void addGlow(QImage& image, QPointF centre, double rx, double ry, Color colour, double strength);
 void addGrain(QImage& image, std::uint32_t seed, double amount);
 void vignette(QImage& image, double strength, QPointF centre);
 
 // Fills a shape with a vertical or along-a-line gradient in one call, the most common need.
-void fillGradient(QPainter& painter, const QPainterPath& path, QPointF from, QPointF to, Col a,
-                  Col b);
-
-QImage toRgb888(const QImage& image);
+void fillGradient(QPainter& painter, const QPainterPath& path, QPointF from, QPointF to, Color a,
+                  Color b);
 
 } // namespace paint

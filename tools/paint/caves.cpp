@@ -37,19 +37,19 @@ QPainterPath jaggedBand(double x0, double x1, double top, double bottom, double 
     return path;
 }
 
-void paintBubbles(QPainter& p, QPointF from, QPointF drift, int count, double size, Col colour,
+void paintBubbles(QPainter& p, QPointF from, QPointF drift, int count, double size, Color colour,
                   std::uint32_t seed)
 {
-    Rng rng(seed);
+    Random rng(seed);
     p.setPen(Qt::NoPen);
     for (int i = 0; i < count; ++i) {
         const double t = rng.uniform();
-        const QPointF at = from + drift * t + QPointF(rng.range(-6, 6), rng.range(-4, 4));
+        const QPointF at = from + drift * t + QPointF(rng.between(-6, 6), rng.between(-4, 4));
         const double r = size * (0.5 + rng.uniform());
         QRadialGradient g(at - QPointF(r * 0.3, r * 0.3), r);
-        g.setColorAt(0, toQ(colour, 0.9f));
-        g.setColorAt(0.7, toQ(colour * 0.6f, 0.35f));
-        g.setColorAt(1, toQ(colour, 0.0f));
+        g.setColorAt(0, toQColor(colour, 0.9f));
+        g.setColorAt(0.7, toQColor(colour * 0.6f, 0.35f));
+        g.setColorAt(1, toQColor(colour, 0.0f));
         p.setBrush(g);
         p.drawEllipse(at, r, r);
     }
@@ -73,8 +73,8 @@ QImage paintShaftRing()
         {{110, 132}, hex(0xd8f0ff), 60, 0.7},
         {{340, 300}, hex(0x3a4a66), 240, 0.5},
     };
-    shadeAll(image, [&](int x, int y, Col) {
-        Col c = rockAt(rock, x, y);
+    shadeAll(image, [&](int x, int y, Color) {
+        Color c = rockAt(rock, x, y);
         // The shaft curves away at both sides and falls into darkness below.
         const float side = std::abs(float(x) - 340.0f) / 340.0f;
         c = c * (1.0f - 0.45f * side * side);
@@ -90,12 +90,12 @@ QImage paintShaftRing()
         p.setClipPath(cleft);
         for (int i = 0; i < 3; ++i) {
             QRadialGradient cloud(QPointF(450 + i * 70, 10 + i * 4), 40);
-            cloud.setColorAt(0, toQ(hex(0xffffff), 0.8f));
-            cloud.setColorAt(1, toQ(hex(0xffffff), 0.0f));
+            cloud.setColorAt(0, toQColor(hex(0xffffff), 0.8f));
+            cloud.setColorAt(1, toQColor(hex(0xffffff), 0.0f));
             p.fillRect(QRectF(400, 0, 260, 40), cloud);
         }
         p.restore();
-        p.strokePath(cleft, QPen(toQ(hex(0xf8fbff)), 2.5));
+        p.strokePath(cleft, QPen(toQColor(hex(0xf8fbff)), 2.5));
         // A seam of glowing ice across the left wall, with crystals catching its own light.
         QPainterPath seam = jaggedBand(-10, 246, 116, 149, 7, 515);
         // The seam pinches out where it runs into the rock on the right.
@@ -107,28 +107,28 @@ QImage paintShaftRing()
         pinch.closeSubpath();
         seam = seam.subtracted(pinch);
         QRadialGradient ice(QPointF(110, 132), 150);
-        ice.setColorAt(0, toQ(hex(0xffffff)));
-        ice.setColorAt(0.7, toQ(hex(0xfbfeff)));
-        ice.setColorAt(1, toQ(hex(0xb8e0f8)));
+        ice.setColorAt(0, toQColor(hex(0xffffff)));
+        ice.setColorAt(0.7, toQColor(hex(0xfbfeff)));
+        ice.setColorAt(1, toQColor(hex(0xb8e0f8)));
         p.fillPath(seam, ice);
         p.save();
         p.setClipPath(seam);
-        Rng rng(517);
+        Random rng(517);
         for (int i = 0; i < 18; ++i) {
-            const double x = rng.range(-5, 235);
+            const double x = rng.between(-5, 235);
             QPainterPath facet;
             facet.moveTo(x, 112);
-            facet.lineTo(x + rng.range(4, 10), 133);
-            facet.lineTo(x + rng.range(-2, 3), 152);
-            facet.lineTo(x - rng.range(3, 8), 133);
+            facet.lineTo(x + rng.between(4, 10), 133);
+            facet.lineTo(x + rng.between(-2, 3), 152);
+            facet.lineTo(x - rng.between(3, 8), 133);
             facet.closeSubpath();
-            p.fillPath(facet, toQ(hex(0xe2f4ff), 0.35f));
+            p.fillPath(facet, toQColor(hex(0xe2f4ff), 0.35f));
         }
         p.restore();
         // An iron rod holds the ring from the rock above.
-        p.setPen(QPen(toQ(hex(0x2a2420)), 4));
+        p.setPen(QPen(toQColor(hex(0x2a2420)), 4));
         p.drawLine(QPointF(ring.x(), 0), QPointF(ring.x(), ring.y() - 14));
-        p.setPen(QPen(toQ(hex(0x6a5a48)), 1.2));
+        p.setPen(QPen(toQColor(hex(0x6a5a48)), 1.2));
         p.drawLine(QPointF(ring.x() - 1.5, 0), QPointF(ring.x() - 1.5, ring.y() - 14));
     }
     // The ice and the daylight glow a little into the rock around them.
@@ -139,14 +139,14 @@ QImage paintShaftRing()
     {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
-        QPen outer(toQ(hex(0xb86a20)), 9);
+        QPen outer(toQColor(hex(0xb86a20)), 9);
         p.setPen(outer);
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(ring, 46, 15);
-        QPen core(toQ(hex(0xffe2a0)), 5);
+        QPen core(toQColor(hex(0xffe2a0)), 5);
         p.setPen(core);
         p.drawEllipse(ring, 46, 15);
-        QPen hot(toQ(hex(0xfffbe8)), 1.8);
+        QPen hot(toQColor(hex(0xfffbe8)), 1.8);
         p.setPen(hot);
         p.drawArc(QRectF(ring.x() - 46, ring.y() - 16, 92, 30), 200 * 16, 140 * 16);
 
@@ -177,16 +177,16 @@ QImage paintShaftRing()
         light.rimStrength = 0.7f;
         drawFigure(p, pose, Outfit::Winter, light);
         // Her mittens close over the front of the ring.
-        QPen front(toQ(hex(0xffe2a0)), 5);
+        QPen front(toQColor(hex(0xffe2a0)), 5);
         p.setPen(front);
         p.drawArc(QRectF(ring.x() - 46, ring.y() - 15, 92, 30), 250 * 16, 40 * 16);
     }
     // Tiny glints of frost catch the light near the ring and the cleft.
     {
-        Rng rng(521);
+        Random rng(521);
         for (int i = 0; i < 60; ++i) {
-            const QPointF at(rng.range(230, 460), rng.range(20, 160));
-            addGlow(image, at, 1.2, 1.2, hex(0xfff0d0), rng.range(0.2, 0.6));
+            const QPointF at(rng.between(230, 460), rng.between(20, 160));
+            addGlow(image, at, 1.2, 1.2, hex(0xfff0d0), rng.between(0.2, 0.6));
         }
     }
     settleTexts(image, backdrop("shaft-ring.bmp"));
@@ -222,16 +222,16 @@ QImage paintUnderwaterShaft()
         }
         return smoothstep(0.0f, 34.0f, float(nearest));
     };
-    const Col water = hex(0x020705);
-    const Col stoneBase = hex(0x06110c);
-    const Col mortar = hex(0x010403);
-    const Col lightTint = hex(0x3c9868);
-    shadeAll(image, [&](int x, int y, Col) {
+    const Color water = hex(0x020705);
+    const Color stoneBase = hex(0x06110c);
+    const Color mortar = hex(0x010403);
+    const Color lightTint = hex(0x3c9868);
+    shadeAll(image, [&](int x, int y, Color) {
         const double dx = (x - vanish.x()) / halfW;
         const double dy = (y - vanish.y()) / halfH;
         const double r = std::max(std::abs(dx), std::abs(dy));
         if (r < 1.0) {
-            return Col{};
+            return Color{};
         }
         const float open = openness(x, y);
         const bool sideWall = std::abs(dx) > std::abs(dy);
@@ -258,14 +258,14 @@ QImage paintUnderwaterShaft()
         const float grit = 0.75f + 0.5f * fbm(u, v, 3, 533);
         // The lower edge of every course catches a little of the light from above.
         const float lip = smoothstep(0.55f, 0.95f, inCourse) * 0.25f;
-        Col stone = stoneBase * (tone * grit * (1.0f + lip));
+        Color stone = stoneBase * (tone * grit * (1.0f + lip));
         stone = lerp(mortar, stone, joint);
         const float wallLight = sideWall ? 0.9f : (dy < 0 ? 0.75f : 1.0f);
         stone = stone * wallLight;
         // Rippling light thrown down from the surface, strongest on the stones near the top.
         const float nearTop = float(std::exp(-(r - 1.0) * 1.1));
         const float ripples = caustic(u * 1.6f, v * 1.2f, 14.0f, 535);
-        Col lit = stone + lightTint * (ripples * nearTop * (0.05f + 0.2f * open));
+        Color lit = stone + lightTint * (ripples * nearTop * (0.05f + 0.2f * open));
         // Close to the opening the water itself glows, hiding the farthest courses in haze.
         const float haze = float(std::exp(-(r - 1.0) * 5.0));
         lit = lerp(lit, hex(0x7cd0a0), haze * (0.15f + 0.75f * open));
@@ -289,9 +289,9 @@ QImage paintUnderwaterShaft()
         // The opening: bright water under the open sky, crossed by wavering caustic lines.
         const QRectF opening(vanish.x() - halfW, vanish.y() - halfH, halfW * 2, halfH * 2);
         QRadialGradient sky(vanish, halfW * 1.2);
-        sky.setColorAt(0, toQ(hex(0xf0fff0)));
-        sky.setColorAt(0.6, toQ(hex(0xb8f0c8)));
-        sky.setColorAt(1, toQ(hex(0x6ac49a)));
+        sky.setColorAt(0, toQColor(hex(0xf0fff0)));
+        sky.setColorAt(0.6, toQColor(hex(0xb8f0c8)));
+        sky.setColorAt(1, toQColor(hex(0x6ac49a)));
         p.fillRect(opening, sky);
     }
     {
@@ -299,7 +299,7 @@ QImage paintUnderwaterShaft()
         QPainter m(&mask);
         m.fillRect(QRectF(vanish.x() - halfW, vanish.y() - halfH, halfW * 2, halfH * 2), Qt::white);
         m.end();
-        shade(image, mask, [&](int x, int y, Col under) {
+        shade(image, mask, [&](int x, int y, Color under) {
             return under + hex(0xffffff) * (caustic(float(x), float(y), 40.0f, 535) * 0.3f);
         });
     }
@@ -309,14 +309,14 @@ QImage paintUnderwaterShaft()
         p.setPen(Qt::NoPen);
         // Motes drifting in the water catch the light: brighter where the water is open, barely
         // there over the texts.
-        Rng rng(541);
+        Random rng(541);
         for (int i = 0; i < 420; ++i) {
-            const QPointF at(rng.range(0, 640), rng.range(0, 468));
-            const double size = rng.range(0.4, 1.3);
-            const float bright = float(rng.range(0.3, 1.0));
+            const QPointF at(rng.between(0, 640), rng.between(0, 468));
+            const double size = rng.between(0.4, 1.3);
+            const float bright = float(rng.between(0.3, 1.0));
             const float open = openness(at.x(), at.y());
             const float alpha = bright * (0.1f + 0.5f * open);
-            p.setBrush(toQ(hex(0x6ab88c), alpha));
+            p.setBrush(toQColor(hex(0x6ab88c), alpha));
             p.drawEllipse(at, size, size);
         }
     }
@@ -369,9 +369,9 @@ QImage paintUnderwaterPassage()
     wall.jointScale = 34;
     wall.jointDepth = 0.2f;
     wall.lights = {{{240, 120}, hex(0x9ae0b0), 260, 0.9}, {{520, 260}, hex(0x6ac090), 200, 0.6}};
-    shadeAll(image, [&](int x, int y, Col) {
+    shadeAll(image, [&](int x, int y, Color) {
         const float fy = static_cast<float>(y);
-        Col c = rockAt(wall, x, y);
+        Color c = rockAt(wall, x, y);
         // The passage was built: courses of big blocks, worn and uneven, show through the rock.
         const float course = (fy + 6.0f * fbm(float(x) / 50.0f, 0.5f, 2, 555)) / 38.0f;
         const int row = static_cast<int>(std::floor(course));
@@ -384,7 +384,7 @@ QImage paintUnderwaterPassage()
         c = c * (0.45f + 0.55f * joint) *
             (0.85f + 0.3f * hashUnit(static_cast<int>(std::floor(blockPos)), row, 556));
         // Water thickens into green murk with depth and distance.
-        const Col murk = lerp(hex(0x3a8a6a), hex(0x04120c), smoothstep(40.0f, 440.0f, fy));
+        const Color murk = lerp(hex(0x3a8a6a), hex(0x04120c), smoothstep(40.0f, 440.0f, fy));
         c = lerp(c, murk, 0.45f);
         return c * (1.0f - 0.8f * smoothstep(360.0f, 468.0f, fy));
     });
@@ -400,8 +400,8 @@ QImage paintUnderwaterPassage()
         arch.lineTo(120, 420);
         arch.closeSubpath();
         QLinearGradient dark(70, 200, 70, 420);
-        dark.setColorAt(0, toQ(hex(0x0c2018)));
-        dark.setColorAt(1, toQ(hex(0x020805)));
+        dark.setColorAt(0, toQColor(hex(0x0c2018)));
+        dark.setColorAt(1, toQColor(hex(0x020805)));
         p.fillPath(arch, dark);
         // The ledge: a long stone shelf, its top lit from the surface, its face in shade.
         QPainterPath top;
@@ -418,7 +418,7 @@ QImage paintUnderwaterPassage()
         face.lineTo(-10, 446);
         face.closeSubpath();
         fillGradient(p, face, {0, 370}, {0, 446}, hex(0x2a4a38), hex(0x06140e));
-        p.setPen(QPen(toQ(hex(0x0c1e16), 0.8f), 1.2));
+        p.setPen(QPen(toQColor(hex(0x0c1e16), 0.8f), 1.2));
         for (double x = 30; x < 640; x += 58) {
             const double y = 390 - x * 34.0 / 660.0;
             p.drawLine(QPointF(x, y), QPointF(x - 2, y + 50));
@@ -437,7 +437,7 @@ QImage paintUnderwaterPassage()
         top.closeSubpath();
         m.fillPath(top, Qt::white);
         m.end();
-        shade(image, mask, [&](int x, int y, Col under) {
+        shade(image, mask, [&](int x, int y, Color under) {
             return under + hex(0xd0ffe0) * (caustic(float(x), float(y) * 2.5f, 30.0f, 553) * 0.3f);
         });
     }
@@ -456,9 +456,9 @@ QImage paintUnderwaterPassage()
         m.fillPath(surface, Qt::white);
         m.end();
         boxBlur(mask, 3);
-        shade(image, mask, [&](int x, int y, Col) {
+        shade(image, mask, [&](int x, int y, Color) {
             const float fy = static_cast<float>(y);
-            Col c = lerp(hex(0xe6f8e8), hex(0x8ccaa8), smoothstep(0.0f, 70.0f, fy));
+            Color c = lerp(hex(0xe6f8e8), hex(0x8ccaa8), smoothstep(0.0f, 70.0f, fy));
             c = c + hex(0xffffff) * (caustic(float(x), fy * 3.0f, 45.0f, 557) * 0.3f);
             return c * (0.92f + 0.1f * fbm(float(x) / 12.0f, fy / 4.0f, 3, 559));
         });
@@ -468,10 +468,10 @@ QImage paintUnderwaterPassage()
         QImage rays = makeLayer(640, 468);
         QPainter p(&rays);
         p.setRenderHint(QPainter::Antialiasing);
-        Rng rng(561);
+        Random rng(561);
         for (int i = 0; i < 7; ++i) {
-            const double x = rng.range(-40, 600);
-            const double w = rng.range(14, 40);
+            const double x = rng.between(-40, 600);
+            const double w = rng.between(14, 40);
             QPainterPath ray;
             ray.moveTo(x, 60);
             ray.lineTo(x + w, 60);
@@ -479,8 +479,8 @@ QImage paintUnderwaterPassage()
             ray.lineTo(x + 150 - w * 0.5, 440);
             ray.closeSubpath();
             QLinearGradient g(0, 60, 0, 440);
-            g.setColorAt(0, toQ(hex(0xc8ffd8), 0.22f));
-            g.setColorAt(1, toQ(hex(0xc8ffd8), 0.0f));
+            g.setColorAt(0, toQColor(hex(0xc8ffd8), 0.22f));
+            g.setColorAt(1, toQColor(hex(0xc8ffd8), 0.0f));
             p.fillPath(ray, g);
         }
         p.end();

@@ -11,20 +11,20 @@ namespace paint {
 namespace {
 
 // Her palette, chosen to stand out warm against snow, stone and green water alike.
-const Col jacket = hex(0xc4562b);
-const Col jacketTrim = hex(0x7a2e18);
-const Col trousers = hex(0x2c3446);
-const Col boots = hex(0x4a3020);
-const Col cap = hex(0x1f6f78);
-const Col capRib = hex(0x16545b);
-const Col pompom = hex(0xf1e6cf);
-const Col scarf = hex(0xe0b443);
-const Col scarfStripe = hex(0x8c2f3a);
-const Col mitten = hex(0x1f6f78);
-const Col skin = hex(0xe3b28f);
-const Col hair = hex(0x3b2419);
-const Col swimsuit = hex(0x1d2a33);
-const Col swimCap = hex(0x2a3e48);
+const Color jacket = hex(0xc4562b);
+const Color jacketTrim = hex(0x7a2e18);
+const Color trousers = hex(0x2c3446);
+const Color boots = hex(0x4a3020);
+const Color cap = hex(0x1f6f78);
+const Color capRib = hex(0x16545b);
+const Color pompom = hex(0xf1e6cf);
+const Color scarf = hex(0xe0b443);
+const Color scarfStripe = hex(0x8c2f3a);
+const Color mitten = hex(0x1f6f78);
+const Color skin = hex(0xe3b28f);
+const Color hair = hex(0x3b2419);
+const Color swimsuit = hex(0x1d2a33);
+const Color swimCap = hex(0x2a3e48);
 
 QPointF unit(QPointF v)
 {
@@ -37,13 +37,13 @@ double dot(QPointF a, QPointF b)
     return a.x() * b.x() + a.y() * b.y();
 }
 
-Col lit(Col base, const Lighting& light, float amount)
+Color lit(Color base, const Lighting& light, float amount)
 {
     return (base * light.tint) * (light.level * amount);
 }
 
 // A limb as a tapered capsule, shaded across its width so it reads as round.
-void limb(QPainter& painter, QPointF a, QPointF b, double wa, double wb, Col base,
+void limb(QPainter& painter, QPointF a, QPointF b, double wa, double wb, Color base,
           const Lighting& light)
 {
     const QPointF along = unit(b - a);
@@ -63,21 +63,21 @@ void limb(QPainter& painter, QPointF a, QPointF b, double wa, double wb, Col bas
     const QPointF mid = (a + b) / 2;
     const double w = std::max(wa, wb) / 2;
     QLinearGradient gradient(mid + normal * w, mid - normal * w);
-    gradient.setColorAt(0.0,
-                        toQ(lerp(lit(base, light, 1.25f), light.rim, light.rimStrength * 0.5f)));
-    gradient.setColorAt(0.3, toQ(lit(base, light, 1.05f)));
-    gradient.setColorAt(1.0, toQ(lit(base, light, 0.5f)));
+    gradient.setColorAt(
+        0.0, toQColor(lerp(lit(base, light, 1.25f), light.rim, light.rimStrength * 0.5f)));
+    gradient.setColorAt(0.3, toQColor(lit(base, light, 1.05f)));
+    gradient.setColorAt(1.0, toQColor(lit(base, light, 0.5f)));
     painter.fillPath(path, gradient);
 }
 
-void blob(QPainter& painter, QPointF c, double rx, double ry, Col base, const Lighting& light)
+void blob(QPainter& painter, QPointF c, double rx, double ry, Color base, const Lighting& light)
 {
     const QPointF toward = unit(light.towardsLight);
     QRadialGradient gradient(c, std::max(rx, ry) * 1.2,
                              c + QPointF(toward.x() * rx * 0.5, toward.y() * ry * 0.5));
-    gradient.setColorAt(0.0, toQ(lit(base, light, 1.25f)));
-    gradient.setColorAt(0.55, toQ(lit(base, light, 0.95f)));
-    gradient.setColorAt(1.0, toQ(lit(base, light, 0.5f)));
+    gradient.setColorAt(0.0, toQColor(lit(base, light, 1.25f)));
+    gradient.setColorAt(0.55, toQColor(lit(base, light, 0.95f)));
+    gradient.setColorAt(1.0, toQColor(lit(base, light, 0.5f)));
     painter.setPen(Qt::NoPen);
     painter.setBrush(gradient);
     painter.drawEllipse(c, rx, ry);
@@ -87,7 +87,7 @@ void drawLeg(QPainter& painter, const Pose& pose, int side, Outfit outfit, const
 {
     const double r = pose.headRadius;
     // Under water she wears a full dark suit, so only her hands and face show skin.
-    const Col cloth = outfit == Outfit::Winter ? trousers : swimsuit;
+    const Color cloth = outfit == Outfit::Winter ? trousers : swimsuit;
     limb(painter, pose.hip[side], pose.knee[side], r * 1.05, r * 0.85, cloth, light);
     limb(painter, pose.knee[side], pose.foot[side], r * 0.85, r * 0.65, cloth, light);
     if (outfit == Outfit::Winter) {
@@ -106,7 +106,7 @@ void drawLeg(QPainter& painter, const Pose& pose, int side, Outfit outfit, const
 void drawArm(QPainter& painter, const Pose& pose, int side, Outfit outfit, const Lighting& light)
 {
     const double r = pose.headRadius;
-    const Col sleeve = outfit == Outfit::Winter ? jacket : swimsuit;
+    const Color sleeve = outfit == Outfit::Winter ? jacket : swimsuit;
     limb(painter, pose.shoulder[side], pose.elbow[side], r * 0.85, r * 0.72, sleeve, light);
     limb(painter, pose.elbow[side], pose.hand[side], r * 0.72, r * 0.6, sleeve, light);
     if (outfit == Outfit::Winter) {
@@ -141,7 +141,7 @@ void drawTorso(QPainter& painter, const Pose& pose, Outfit outfit, const Lightin
     body.quadTo(shoulderMid - down * r * 0.35, pose.shoulder[0] - across * r * 0.3);
     body.closeSubpath();
 
-    const Col cloth = outfit == Outfit::Winter ? jacket : swimsuit;
+    const Color cloth = outfit == Outfit::Winter ? jacket : swimsuit;
     const double side = dot(across, light.towardsLight) > 0 ? 1.0 : -1.0;
     const QPointF centre = (hipMid + shoulderMid) / 2;
     const double halfWidth = std::hypot(pose.shoulder[1].x() - pose.shoulder[0].x(),
@@ -150,20 +150,20 @@ void drawTorso(QPainter& painter, const Pose& pose, Outfit outfit, const Lightin
                              r * 0.4;
     QLinearGradient gradient(centre + across * halfWidth * side,
                              centre - across * halfWidth * side);
-    gradient.setColorAt(0.0,
-                        toQ(lerp(lit(cloth, light, 1.2f), light.rim, light.rimStrength * 0.5f)));
-    gradient.setColorAt(0.35, toQ(lit(cloth, light, 1.0f)));
-    gradient.setColorAt(1.0, toQ(lit(cloth, light, 0.48f)));
+    gradient.setColorAt(
+        0.0, toQColor(lerp(lit(cloth, light, 1.2f), light.rim, light.rimStrength * 0.5f)));
+    gradient.setColorAt(0.35, toQColor(lit(cloth, light, 1.0f)));
+    gradient.setColorAt(1.0, toQColor(lit(cloth, light, 0.48f)));
     painter.fillPath(body, gradient);
 
     if (outfit == Outfit::Winter) {
         // The hem band and a zip give the jacket its shape without any fuss.
         painter.save();
         painter.setClipPath(body);
-        painter.setPen(QPen(toQ(lit(jacketTrim, light, 1.0f)), r * 0.5));
+        painter.setPen(QPen(toQColor(lit(jacketTrim, light, 1.0f)), r * 0.5));
         painter.drawLine(pose.hip[0] - across * r * 2 + down * (hemDrop - r * 0.1),
                          pose.hip[1] + across * r * 2 + down * (hemDrop - r * 0.1));
-        painter.setPen(QPen(toQ(lit(jacketTrim, light, 0.9f)), r * 0.12));
+        painter.setPen(QPen(toQColor(lit(jacketTrim, light, 0.9f)), r * 0.12));
         painter.drawLine(shoulderMid + down * r * 0.2, hipMid + down * hemDrop);
         painter.restore();
     }
@@ -197,7 +197,7 @@ void drawHead(QPainter& painter, const Pose& pose, Outfit outfit, const Lighting
     }
     blob(painter, pose.head, r * 0.85, r, skin, light);
 
-    const Col hat = outfit == Outfit::Winter ? cap : swimCap;
+    const Color hat = outfit == Outfit::Winter ? cap : swimCap;
     QPainterPath dome;
     dome.moveTo(pose.head - side * r * 0.98 + up * r * 0.05);
     dome.cubicTo(pose.head - side * r * 1.0 + up * r * 1.2,
@@ -208,15 +208,15 @@ void drawHead(QPainter& painter, const Pose& pose, Outfit outfit, const Lighting
     const QPointF toward = unit(light.towardsLight);
     QRadialGradient gradient(pose.head + up * r * 0.5, r * 1.3,
                              pose.head + up * r * 0.5 + toward * r * 0.5);
-    gradient.setColorAt(0.0, toQ(lit(hat, light, 1.35f)));
-    gradient.setColorAt(1.0, toQ(lit(hat, light, 0.55f)));
+    gradient.setColorAt(0.0, toQColor(lit(hat, light, 1.35f)));
+    gradient.setColorAt(1.0, toQColor(lit(hat, light, 0.55f)));
     painter.fillPath(dome, gradient);
 
     if (outfit == Outfit::Winter) {
         // Knitted ribs, a folded brim and a pompom make it a winter cap at a glance.
         painter.save();
         painter.setClipPath(dome);
-        painter.setPen(QPen(toQ(lit(capRib, light, 0.9f)), std::max(1.0, r * 0.1)));
+        painter.setPen(QPen(toQColor(lit(capRib, light, 0.9f)), std::max(1.0, r * 0.1)));
         for (int i = -3; i <= 3; ++i) {
             const QPointF base = pose.head + side * (r * 0.28 * i) + up * r * 0.1;
             painter.drawLine(base, pose.head + side * (r * 0.12 * i) + up * r * 1.1);

@@ -31,8 +31,8 @@ struct Lighting {
     QPointF towardsLight{-0.6, -0.8};
     // Scales every colour, so a figure in a dim room is dim without repainting her outfit.
     float level = 1.0f;
-    Col tint{1, 1, 1};
-    Col rim{1, 1, 1};
+    Color tint{1, 1, 1};
+    Color rim{1, 1, 1};
     float rimStrength = 0.4f;
 };
 

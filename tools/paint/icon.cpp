@@ -134,8 +134,8 @@ QImage paintIconMotif(int size, bool twoTone)
         p.fillPath(disc, Qt::black);
     } else {
         QLinearGradient sky(0, 0, 0, s);
-        sky.setColorAt(0, toQ(hex(0x14254a)));
-        sky.setColorAt(1, toQ(hex(0x3f6fb0)));
+        sky.setColorAt(0, toQColor(hex(0x14254a)));
+        sky.setColorAt(1, toQColor(hex(0x3f6fb0)));
         p.fillPath(disc, sky);
     }
     p.setClipPath(disc);
@@ -174,17 +174,17 @@ QImage paintIconMotif(int size, bool twoTone)
         p.fillPath(smallSnow, Qt::white);
     } else {
         QLinearGradient rock(0.3 * s, 0, 0.7 * s, 0);
-        rock.setColorAt(0, toQ(hex(0x717d92)));
-        rock.setColorAt(0.45, toQ(hex(0x4a5568)));
-        rock.setColorAt(1, toQ(hex(0x2b3240)));
+        rock.setColorAt(0, toQColor(hex(0x717d92)));
+        rock.setColorAt(0.45, toQColor(hex(0x4a5568)));
+        rock.setColorAt(1, toQColor(hex(0x2b3240)));
         p.fillPath(mountain, rock);
         QLinearGradient snowLight(0.3 * s, 0, 0.62 * s, 0);
         snowLight.setColorAt(0, Qt::white);
         snowLight.setColorAt(0.55, Qt::white);
-        snowLight.setColorAt(0.56, toQ(hex(0xa9c4e6)));
-        snowLight.setColorAt(1, toQ(hex(0xa9c4e6)));
+        snowLight.setColorAt(0.56, toQColor(hex(0xa9c4e6)));
+        snowLight.setColorAt(1, toQColor(hex(0xa9c4e6)));
         p.fillPath(snow, snowLight);
-        p.fillPath(smallSnow, toQ(hex(0xd6e4f5)));
+        p.fillPath(smallSnow, toQColor(hex(0xd6e4f5)));
     }
 
     // A four-pointed star above the peak, the evening's first.
@@ -203,9 +203,9 @@ QImage paintIconMotif(int size, bool twoTone)
         p.drawEllipse(star, r * 0.3, r * 0.3);
     } else {
         QRadialGradient glow(star, r);
-        glow.setColorAt(0, toQ(hex(0xfff3b0)));
-        glow.setColorAt(0.5, toQ(hex(0xffd54a)));
-        glow.setColorAt(1, toQ(hex(0xc49628)));
+        glow.setColorAt(0, toQColor(hex(0xfff3b0)));
+        glow.setColorAt(0.5, toQColor(hex(0xffd54a)));
+        glow.setColorAt(1, toQColor(hex(0xc49628)));
         p.fillPath(sparkle, glow);
     }
     p.setClipping(false);

@@ -15,21 +15,21 @@ namespace paint {
 
 namespace {
 
-void paintSnowField(QImage& image, const QPainterPath& area, std::uint32_t seed, Col lit,
-                    Col shadow)
+void paintSnowField(QImage& image, const QPainterPath& area, std::uint32_t seed, Color lit,
+                    Color shadow)
 {
     const QImage mask = maskOf(image.size(), area);
-    shade(image, mask, [&](int x, int y, Col) {
+    shade(image, mask, [&](int x, int y, Color) {
         const float fx = static_cast<float>(x);
         const float fy = static_cast<float>(y);
         // Drifts are long low waves; their lee sides take the sky's blue.
         const float drift = fbm(fx / 90.0f, fy / 22.0f, 4, seed);
         const float ddy = fbm(fx / 90.0f, (fy + 3) / 22.0f, 4, seed) - drift;
         const float light = clamp01(0.72f + ddy * 9.0f + (drift - 0.5f) * 0.4f);
-        Col c = lerp(shadow, lit, light);
+        Color c = lerp(shadow, lit, light);
         const float sparkle = hashUnit(x, y, seed + 9);
         if (sparkle > 0.9985f) {
-            c = Col{1, 1, 1};
+            c = Color{1, 1, 1};
         }
         return c;
     });
@@ -52,29 +52,29 @@ void paintHouse(QPainter& p)
     fillGradient(p, frontPath, {432, 150}, {520, 238}, hex(0xc4432f), hex(0x8f2a20));
     fillGradient(p, sidePath, {520, 170}, {606, 235}, hex(0x7d2620), hex(0x5a1a17));
     // Vertical boards.
-    p.setPen(QPen(toQ(hex(0x6b1f19), 0.7f), 1.0));
+    p.setPen(QPen(toQColor(hex(0x6b1f19), 0.7f), 1.0));
     for (double x = 437; x < 520; x += 6) {
         p.drawLine(QPointF(x, 140 + std::abs(x - 476) * 40.0 / 44.0), QPointF(x, 238));
     }
-    p.setPen(QPen(toQ(hex(0x4a1512), 0.7f), 1.0));
+    p.setPen(QPen(toQColor(hex(0x4a1512), 0.7f), 1.0));
     for (double x = 526; x < 606; x += 6) {
         const double t = (x - 520) / 86.0;
         p.drawLine(QPointF(x, 178 - 8 * t), QPointF(x, 238 - 7 * t));
     }
     p.setPen(Qt::NoPen);
     // Windows: white frames, warm light inside.
-    auto window = [&](QPolygonF pane, Col glow) {
+    auto window = [&](QPolygonF pane, Color glow) {
         QPainterPath path;
         path.addPolygon(pane);
         path.closeSubpath();
-        p.setPen(QPen(toQ(hex(0xf2efe6)), 2.2));
+        p.setPen(QPen(toQColor(hex(0xf2efe6)), 2.2));
         QLinearGradient g(pane.boundingRect().topLeft(), pane.boundingRect().bottomRight());
-        g.setColorAt(0, toQ(glow * 1.1f));
-        g.setColorAt(1, toQ(glow * 0.6f));
+        g.setColorAt(0, toQColor(glow * 1.1f));
+        g.setColorAt(1, toQColor(glow * 0.6f));
         p.setBrush(g);
         p.drawPath(path);
         const QPointF c = pane.boundingRect().center();
-        p.setPen(QPen(toQ(hex(0xf2efe6)), 1.2));
+        p.setPen(QPen(toQColor(hex(0xf2efe6)), 1.2));
         p.drawLine(QPointF(c.x(), pane.boundingRect().top()),
                    QPointF(c.x(), pane.boundingRect().bottom()));
         p.drawLine(QPointF(pane.boundingRect().left(), c.y()),
@@ -113,27 +113,27 @@ void paintHouse(QPainter& p)
     fillGradient(p, roofFront, {424, 131}, {524, 185}, hex(0xffffff), hex(0xcfdcea));
     QPainterPath capSnow;
     capSnow.addEllipse(QPointF(553, 124), 7, 3);
-    p.fillPath(capSnow, toQ(hex(0xf4f7fb)));
+    p.fillPath(capSnow, toQColor(hex(0xf4f7fb)));
     p.restore();
 }
 
 void paintPoolWater(QImage& image, const QPainterPath& pool)
 {
     const QImage mask = maskOf(image.size(), pool);
-    shade(image, mask, [&](int x, int y, Col) {
+    shade(image, mask, [&](int x, int y, Color) {
         const float fx = static_cast<float>(x);
         const float fy = static_cast<float>(y);
         // Deep water darkens towards the viewer, who looks more steeply into it.
         const float t = smoothstep(226.0f, 468.0f, fy);
-        Col c = lerp(hex(0x3d86b4), hex(0x1d5a82), smoothstep(0.0f, 0.2f, t));
+        Color c = lerp(hex(0x3d86b4), hex(0x1d5a82), smoothstep(0.0f, 0.2f, t));
         c = lerp(c, hex(0x103a5c), smoothstep(0.15f, 0.7f, t));
         c = lerp(c, hex(0x061a30), smoothstep(0.72f, 0.9f, t));
         // Long ripples catch the sky in thin bright lines.
         const float ripple = fbm(fx / 60.0f, fy / 2.6f, 3, 71);
         c = c + hex(0x4f7fa0) * (smoothstep(0.62f, 0.8f, ripple) * 0.35f * (1.0f - t));
         // A faint net of ice crystals just under the surface.
-        const Cells ice = cells(fx / 40.0f, fy / 13.0f, 73);
-        c = c + hex(0x3a6f8c) * ((1.0f - smoothstep(0.0f, 0.05f, ice.f2 - ice.f1)) * 0.2f);
+        const CellNoise ice = cellNoise(fx / 40.0f, fy / 13.0f, 73);
+        c = c + hex(0x3a6f8c) * ((1.0f - smoothstep(0.0f, 0.05f, ice.second - ice.nearest)) * 0.2f);
         // The dark firs on the far bank hang upside down in the water.
         const float trees = fbm(fx / 11.0f, 1.3f, 3, 75);
         const float reflection =
@@ -149,7 +149,7 @@ void paintFloe(QPainter& p, QPolygonF shape, double thickness)
     top.addPolygon(shape);
     top.closeSubpath();
     QPainterPath side = top.translated(0, thickness);
-    p.fillPath(side, toQ(hex(0x5f9fc4)));
+    p.fillPath(side, toQColor(hex(0x5f9fc4)));
     const QRectF b = shape.boundingRect();
     fillGradient(p, top, b.topLeft(), b.bottomRight(), hex(0xf2fbff), hex(0xaed4ea));
 }
@@ -197,11 +197,11 @@ QImage paintWinterPool()
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
         // A far belt of forest, faded by distance.
-        Rng rng(41);
-        for (double x = -10; x < 650; x += rng.range(5, 10)) {
-            const double h = rng.range(12, 30);
+        Random rng(41);
+        for (double x = -10; x < 650; x += rng.between(5, 10)) {
+            const double h = rng.between(12, 30);
             paintFir(p,
-                     {{x, 214 + rng.range(-3, 4)},
+                     {{x, 214 + rng.between(-3, 4)},
                       h,
                       h * 0.42,
                       hex(0x2d4a40),
@@ -267,13 +267,13 @@ QImage paintWinterPool()
             QPolygonF({QPointF(150, 300), QPointF(164, 296), QPointF(166, 318), QPointF(148, 322)}),
             3);
         // The coping: a snowy stone lip with a cold shadow where it meets the water.
-        QPen shadowPen(toQ(hex(0x0b2a44), 0.7f), 5);
+        QPen shadowPen(toQColor(hex(0x0b2a44), 0.7f), 5);
         shadowPen.setJoinStyle(Qt::RoundJoin);
         p.strokePath(pool.translated(0, 3), shadowPen);
-        QPen lip(toQ(hex(0xeef4fb)), 5);
+        QPen lip(toQColor(hex(0xeef4fb)), 5);
         lip.setJoinStyle(Qt::RoundJoin);
         p.strokePath(pool, lip);
-        QPen edge(toQ(hex(0xa8c4e0)), 1.4);
+        QPen edge(toQColor(hex(0xa8c4e0)), 1.4);
         p.strokePath(pool.translated(0, 2), edge);
 
         // Footprints lead from the bottom left to where she stands.
@@ -281,8 +281,8 @@ QImage paintWinterPool()
             const double t = i / 6.0;
             const QPointF at(20 + 78 * t + (i % 2 ? 6 : -6), 462 - 54 * t);
             QRadialGradient dent(at, 6);
-            dent.setColorAt(0, toQ(hex(0x7088b0)));
-            dent.setColorAt(1, toQ(hex(0xc8d6ea), 0));
+            dent.setColorAt(0, toQColor(hex(0x7088b0)));
+            dent.setColorAt(1, toQColor(hex(0xc8d6ea), 0));
             p.setPen(Qt::NoPen);
             p.setBrush(dent);
             p.drawEllipse(at, 6 - 2 * t, 3.2 - t);

@@ -7,7 +7,7 @@
 
 namespace paint {
 
-void paintSky(QImage& image, int top, int bottom, Col zenith, Col horizon, std::uint32_t seed,
+void paintSky(QImage& image, int top, int bottom, Color zenith, Color horizon, std::uint32_t seed,
               float cloudiness)
 {
     const QRect area(0, top, image.width(), bottom - top);
@@ -16,13 +16,13 @@ void paintSky(QImage& image, int top, int bottom, Col zenith, Col horizon, std::
         QPainter p(&mask);
         p.fillRect(area, Qt::white);
     }
-    shade(image, mask, [&](int x, int y, Col) {
+    shade(image, mask, [&](int x, int y, Color) {
         const float t = std::pow(clamp01(float(y - top) / float(bottom - top)), 1.6f);
-        Col c = lerp(zenith, horizon, t);
+        Color c = lerp(zenith, horizon, t);
         // Thin streaks of high cloud, stretched sideways, lighten the sky a little.
         const float streak = fbm(x / 140.0f, y / 18.0f, 4, seed);
         const float amount = smoothstep(0.5f, 0.85f, streak) * cloudiness;
-        c = lerp(c, lerp(horizon, Col{1, 1, 1}, 0.5f), amount);
+        c = lerp(c, lerp(horizon, Color{1, 1, 1}, 0.5f), amount);
         return c;
     });
 }
@@ -38,13 +38,13 @@ std::vector<double> brokenRidge(int samples, double amplitude, std::uint32_t see
         span *= 2;
     }
     std::vector<double> h(static_cast<std::size_t>(span) + 1, 0.0);
-    Rng rng(seed);
+    Random rng(seed);
     double step = amplitude;
     for (int stride = span; stride > 1; stride /= 2) {
         for (int i = stride / 2; i < span; i += stride) {
             const std::size_t at = static_cast<std::size_t>(i);
             const std::size_t half = static_cast<std::size_t>(stride / 2);
-            h[at] = (h[at - half] + h[at + half]) * 0.5 + rng.range(-step, step);
+            h[at] = (h[at - half] + h[at + half]) * 0.5 + rng.between(-step, step);
         }
         step *= 0.7;
     }
@@ -135,14 +135,15 @@ void paintRange(QImage& image, const Range& range)
             const float bare = smoothstep(0.8f, 0.93f, crest + (detail - 0.5f) * 0.35f) *
                                smoothstep(0.04f, 0.25f, rel);
             snow *= 1.0f - bare * 0.85f;
-            const Col rock = lerp(range.rockShade, range.rockLit, lit) * (0.85f + 0.3f * detail);
-            const Col snowy = lerp(range.snowShade, range.snowLit, lit) * (0.96f + 0.06f * detail);
-            Col c = lerp(rock, snowy, snow);
+            const Color rock = lerp(range.rockShade, range.rockLit, lit) * (0.85f + 0.3f * detail);
+            const Color snowy =
+                lerp(range.snowShade, range.snowLit, lit) * (0.96f + 0.06f * detail);
+            Color c = lerp(rock, snowy, snow);
             const float mist =
                 range.mistAtFoot * smoothstep(static_cast<float>(range.foot - height * 0.45),
                                               static_cast<float>(range.foot), fy);
             c = lerp(c, range.haze, clamp01(range.hazeAmount + mist));
-            const Col under = fromQ(line[x]);
+            const Color under = fromQRgb(line[x]);
             c = lerp(under, c, static_cast<float>(coverage));
             line[x] =
                 qRgb(int(std::lround(clamp01(c.r) * 255)), int(std::lround(clamp01(c.g) * 255)),
@@ -153,14 +154,14 @@ void paintRange(QImage& image, const Range& range)
 
 void paintFir(QPainter& painter, const Fir& fir, std::uint32_t seed)
 {
-    Rng rng(seed);
+    Random rng(seed);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    auto hazed = [&](Col c) { return lerp(c, fir.haze, fir.hazeAmount); };
+    auto hazed = [&](Color c) { return lerp(c, fir.haze, fir.hazeAmount); };
     const double h = fir.height;
     const double trunkW = std::max(1.0, fir.width * 0.08);
-    painter.setBrush(toQ(hazed(hex(0x3a2a20))));
+    painter.setBrush(toQColor(hazed(hex(0x3a2a20))));
     painter.drawRect(QRectF(fir.base.x() - trunkW / 2, fir.base.y() - h * 0.12, trunkW, h * 0.12));
 
     const int tiers = std::clamp(static_cast<int>(h / 9), 3, 8);
@@ -169,24 +170,24 @@ void paintFir(QPainter& painter, const Fir& fir, std::uint32_t seed)
         const double t = double(i) / tiers;
         const double bottom = fir.base.y() - h * (0.08 + 0.82 * t);
         const double top = fir.base.y() - h * (0.08 + 0.82 * t) - h * (0.32 - 0.1 * t) - h * 0.05;
-        const double half = fir.width / 2 * (1.0 - t * 0.85) * rng.range(0.9, 1.08);
-        const double cx = fir.base.x() + rng.range(-0.03, 0.03) * fir.width;
+        const double half = fir.width / 2 * (1.0 - t * 0.85) * rng.between(0.9, 1.08);
+        const double cx = fir.base.x() + rng.between(-0.03, 0.03) * fir.width;
         QPainterPath tier;
         tier.moveTo(cx, i == tiers - 1 ? fir.base.y() - h : top);
         tier.quadTo(cx - half * 0.45, bottom - (bottom - top) * 0.45, cx - half, bottom + h * 0.02);
         const int teeth = 5;
         for (int k = 1; k <= teeth; ++k) {
             const double px = cx - half + 2 * half * k / teeth;
-            const double dip = (k % 2 ? -1 : 1) * h * 0.015 + rng.range(-0.01, 0.01) * h;
+            const double dip = (k % 2 ? -1 : 1) * h * 0.015 + rng.between(-0.01, 0.01) * h;
             tier.lineTo(px, bottom + dip - std::abs(px - cx) / half * h * -0.02);
         }
         tier.quadTo(cx + half * 0.45, bottom - (bottom - top) * 0.45, i == tiers - 1 ? cx : cx,
                     i == tiers - 1 ? fir.base.y() - h : top);
         tier.closeSubpath();
         QLinearGradient gradient(cx - half, top, cx + half, bottom);
-        gradient.setColorAt(0.0, toQ(hazed(fir.needles * 1.35f)));
-        gradient.setColorAt(0.5, toQ(hazed(fir.needles)));
-        gradient.setColorAt(1.0, toQ(hazed(fir.needles * 0.55f)));
+        gradient.setColorAt(0.0, toQColor(hazed(fir.needles * 1.35f)));
+        gradient.setColorAt(0.5, toQColor(hazed(fir.needles)));
+        gradient.setColorAt(1.0, toQColor(hazed(fir.needles * 0.55f)));
         painter.fillPath(tier, gradient);
 
         if (fir.snowAmount > 0) {
@@ -201,15 +202,15 @@ void paintFir(QPainter& painter, const Fir& fir, std::uint32_t seed)
                         cx + half * 0.25 * fir.snowAmount, sTop + (bottom - sTop) * 0.55);
             snow.quadTo(cx + half * 0.1, sTop + (bottom - sTop) * 0.3, cx, sTop);
             QLinearGradient snowGradient(cx - half, sTop, cx + half * 0.3, bottom);
-            snowGradient.setColorAt(0.0, toQ(hazed(fir.snow)));
-            snowGradient.setColorAt(1.0, toQ(hazed(fir.snow * 0.8f)));
+            snowGradient.setColorAt(0.0, toQColor(hazed(fir.snow)));
+            snowGradient.setColorAt(1.0, toQColor(hazed(fir.snow * 0.8f)));
             painter.fillPath(snow, snowGradient);
         }
     }
     painter.restore();
 }
 
-Col rockAt(const RockStyle& style, int x, int y)
+Color rockAt(const RockStyle& style, int x, int y)
 {
     const float s = static_cast<float>(style.scale);
     const float fx = static_cast<float>(x);
@@ -225,14 +226,14 @@ Col rockAt(const RockStyle& style, int x, int y)
     // Warped and flattened cells read as bedded, fractured rock rather than as a tiled grid.
     const float warpX = fbm(fx / 40.0f, fy / 40.0f, 3, style.seed + 5) * 1.6f;
     const float warpY = fbm(fx / 40.0f + 7.0f, fy / 40.0f, 3, style.seed + 6) * 1.6f;
-    const Cells joint = cells(fx / float(style.jointScale) + warpX,
-                              fy / float(style.jointScale * 0.5) + warpY, style.seed + 3);
-    const float edge = joint.f2 - joint.f1;
+    const CellNoise joint = cellNoise(fx / float(style.jointScale) + warpX,
+                                      fy / float(style.jointScale * 0.5) + warpY, style.seed + 3);
+    const float edge = joint.second - joint.nearest;
     const float crack = 1.0f - style.jointDepth * (1.0f - smoothstep(0.0f, 0.05f, edge));
     const float tint = 0.85f + 0.3f * float(joint.id & 0xff) / 255.0f;
 
-    Col albedo = style.base * (tint * (0.75f + 0.5f * h));
-    Col light = style.ambient;
+    Color albedo = style.base * (tint * (0.75f + 0.5f * h));
+    Color light = style.ambient;
     for (const PointLight& l : style.lights) {
         const float dx = static_cast<float>(l.at.x()) - fx;
         const float dy = static_cast<float>(l.at.y()) - fy;
@@ -278,9 +279,9 @@ void paintClouds(QImage& image, const CloudStyle& style, const QRect& area, floa
             const float above = density(fx - 2, fy - 4) * fade;
             const float further = density(fx - 4, fy - 9) * fade;
             const float lit = clamp01(0.5f + (d - above) * 1.4f + (d - further) * 0.8f);
-            const Col c = lerp(style.shade, style.lit, lit);
-            const Col under = fromQ(line[x]);
-            const Col out = lerp(under, c, d * style.opacity);
+            const Color c = lerp(style.shade, style.lit, lit);
+            const Color under = fromQRgb(line[x]);
+            const Color out = lerp(under, c, d * style.opacity);
             line[x] =
                 qRgb(int(std::lround(clamp01(out.r) * 255)), int(std::lround(clamp01(out.g) * 255)),
                      int(std::lround(clamp01(out.b) * 255)));

@@ -12,7 +12,7 @@
 
 namespace paint {
 
-void paintSky(QImage& image, int top, int bottom, Col zenith, Col horizon, std::uint32_t seed,
+void paintSky(QImage& image, int top, int bottom, Color zenith, Color horizon, std::uint32_t seed,
               float cloudiness);
 
 struct Peak {
@@ -27,11 +27,11 @@ struct Range {
     std::vector<Peak> peaks;
     double foot = 0;
     double craggy = 6;
-    Col snowLit = hex(0xf4f6fa);
-    Col snowShade = hex(0x9aaecb);
-    Col rockLit = hex(0x7b7d86);
-    Col rockShade = hex(0x3c4355);
-    Col haze = hex(0xc8d6e6);
+    Color snowLit = hex(0xf4f6fa);
+    Color snowShade = hex(0x9aaecb);
+    Color rockLit = hex(0x7b7d86);
+    Color rockShade = hex(0x3c4355);
+    Color haze = hex(0xc8d6e6);
     float hazeAmount = 0;
     float mistAtFoot = 0.6f;
     // How far below the ridge the snow reaches, as a share of the mountain's height.
@@ -53,11 +53,11 @@ struct Fir {
     QPointF base;
     double height;
     double width;
-    Col needles;
-    Col snow;
+    Color needles;
+    Color snow;
     float snowAmount;
     // Mixes the whole tree towards this colour with distance.
-    Col haze;
+    Color haze;
     float hazeAmount;
 };
 
@@ -65,7 +65,7 @@ void paintFir(QPainter& painter, const Fir& fir, std::uint32_t seed);
 
 struct PointLight {
     QPointF at;
-    Col colour;
+    Color colour;
     double radius;
     double strength;
 };
@@ -75,14 +75,14 @@ struct PointLight {
 struct RockStyle {
     std::uint32_t seed = 7;
     double scale = 60;
-    Col base = hex(0x566274);
-    Col ambient = hex(0x101418);
+    Color base = hex(0x566274);
+    Color ambient = hex(0x101418);
     double jointScale = 40;
     float jointDepth = 0.35f;
     std::vector<PointLight> lights;
 };
 
-Col rockAt(const RockStyle& style, int x, int y);
+Color rockAt(const RockStyle& style, int x, int y);
 
 // Rippling lines of focused light, for water surfaces and the stones under them; 0..1.
 float caustic(float x, float y, float scale, std::uint32_t seed);
@@ -94,8 +94,8 @@ struct CloudStyle {
     double scaleY = 30;
     float cover = 0.5f;
     float softness = 0.15f;
-    Col lit = hex(0xffffff);
-    Col shade = hex(0xa8b4c6);
+    Color lit = hex(0xffffff);
+    Color shade = hex(0xa8b4c6);
     float opacity = 1.0f;
     // Clouds thicken towards the bottom of their area by this much, for a sea of cloud.
     float thickening = 0.0f;

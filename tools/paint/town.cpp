@@ -69,28 +69,29 @@ void wallCoordinates(const LaneView& view, QPointF p, double top, double footSha
     u = view.position(p) / t;
 }
 
-Col cobbles(const LaneView& view, int x, int y, float sunlit)
+Color cobbles(const LaneView& view, int x, int y, float sunlit)
 {
     const QPointF p(x, y);
     const float u = static_cast<float>(view.position(p));
     const float w = static_cast<float>(view.distance(p));
-    const Cells c = cells(u / 17.0f, w / 13.0f, 301);
-    const float gap = c.f2 - c.f1;
+    const CellNoise c = cellNoise(u / 17.0f, w / 13.0f, 301);
+    const float gap = c.second - c.nearest;
     const float tone = float(c.id & 0xff) / 255.0f;
     const float cool = float((c.id >> 8) & 0xff) / 255.0f;
-    Col stone = lerp(hex(0x5e5955), hex(0x8f867c), tone);
+    Color stone = lerp(hex(0x5e5955), hex(0x8f867c), tone);
     stone = lerp(stone, hex(0x5d6470), cool * 0.6f);
     // Each cobble is a worn dome, lit on the side towards the sun beyond the wall.
     const float rim = smoothstep(0.0f, 0.16f, gap);
     const float facing = clamp01(0.55f + c.dy * 1.3f);
     stone = stone * (0.55f + 0.45f * rim + 0.35f * facing * rim);
     stone = stone * (0.88f + 0.24f * fbm(float(x) / 2.5f, float(y) / 2.5f, 2, 303));
-    const Col shaded = stone * (0.4f + 0.6f * sunlit) * lerp(hex(0x8797c4), Col{1, 1, 1}, sunlit);
+    const Color shaded =
+        stone * (0.4f + 0.6f * sunlit) * lerp(hex(0x8797c4), Color{1, 1, 1}, sunlit);
     // Dark joints, with old snow lodged in some of them.
     const float joint = 1.0f - smoothstep(0.0f, 0.07f, gap);
     const float lodged = smoothstep(0.6f, 0.75f, fbm(u / 40.0f, w / 40.0f, 3, 305));
-    const Col snow = lerp(hex(0x7d8aa6), hex(0xe8ecf2), sunlit);
-    const Col filling = lerp(hex(0x1c1c20), snow, lodged);
+    const Color snow = lerp(hex(0x7d8aa6), hex(0xe8ecf2), sunlit);
+    const Color filling = lerp(hex(0x1c1c20), snow, lodged);
     return lerp(shaded, filling, joint * 0.9f);
 }
 
@@ -103,47 +104,48 @@ QImage paintLane()
     const QSize size = image.size();
 
     // Beyond the wall: a snowy garden under the soft blue shadows of a bare tree.
-    shade(image, maskOf(size, view.band(view.wallTop + 20, 900)), [&](int x, int y, Col) {
+    shade(image, maskOf(size, view.band(view.wallTop + 20, 900)), [&](int x, int y, Color) {
         const float drift = fbm(float(x) / 70.0f, float(y) / 30.0f, 4, 315);
-        const Col snow = lerp(hex(0xd3dcec), hex(0xf8fafd), 0.35f + drift * 0.65f);
+        const Color snow = lerp(hex(0xd3dcec), hex(0xf8fafd), 0.35f + drift * 0.65f);
         return snow * (0.97f + 0.05f * fbm(float(x) / 3.0f, float(y) / 3.0f, 2, 316));
     });
     {
         QImage branches = makeLayer(size.width(), size.height());
         QPainter p(&branches);
         p.setRenderHint(QPainter::Antialiasing);
-        Rng rng(319);
+        Random rng(319);
         std::function<void(QPointF, double, double, int)> grow = [&](QPointF from, double angle,
                                                                      double width, int depth) {
-            const double length = rng.range(30, 60) * (0.6 + 0.1 * depth);
+            const double length = rng.between(30, 60) * (0.6 + 0.1 * depth);
             const QPointF to = from + QPointF(std::cos(angle), std::sin(angle)) * length;
             p.setPen(QPen(QColor(0, 0, 0, 255), width, Qt::SolidLine, Qt::RoundCap));
             p.drawLine(from, to);
             if (depth > 0) {
-                grow(to, angle + rng.range(-0.6, -0.2), width * 0.65, depth - 1);
-                grow(to, angle + rng.range(0.2, 0.6), width * 0.65, depth - 1);
+                grow(to, angle + rng.between(-0.6, -0.2), width * 0.65, depth - 1);
+                grow(to, angle + rng.between(0.2, 0.6), width * 0.65, depth - 1);
             }
         };
         grow(QPointF(-20, 70), -0.25, 9, 4);
         grow(QPointF(660, 20), 3.3, 8, 4);
         p.end();
         boxBlur(branches, 4);
-        shade(image, branches, [](int, int, Col under) { return under * hex(0xb6c2dc); });
+        shade(image, branches, [](int, int, Color under) { return under * hex(0xb6c2dc); });
     }
     // The wall's broad top under a cushion of snow, with joints showing between the coping stones.
-    shade(image, maskOf(size, view.band(view.wallTop, view.wallTop + 20)), [&](int x, int y, Col) {
-        const QPointF p(x, y);
-        const float d = static_cast<float>(view.distance(p) - view.wallTop);
-        const float u = static_cast<float>(view.position(p));
-        const float lip = smoothstep(0.0f, 6.0f, d);
-        Col c = lerp(hex(0xaab8d0), hex(0xffffff), 0.4f + 0.6f * lip);
-        const float joint = std::abs(std::fmod(u + 2000.0f, 46.0f) - 23.0f);
-        c = c *
-            (1.0f - 0.12f * (1.0f - smoothstep(0.0f, 2.0f, joint)) * smoothstep(8.0f, 14.0f, d));
-        return c * (0.95f + 0.08f * fbm(float(x) / 8.0f, float(y) / 8.0f, 3, 317));
-    });
+    shade(image, maskOf(size, view.band(view.wallTop, view.wallTop + 20)),
+          [&](int x, int y, Color) {
+              const QPointF p(x, y);
+              const float d = static_cast<float>(view.distance(p) - view.wallTop);
+              const float u = static_cast<float>(view.position(p));
+              const float lip = smoothstep(0.0f, 6.0f, d);
+              Color c = lerp(hex(0xaab8d0), hex(0xffffff), 0.4f + 0.6f * lip);
+              const float joint = std::abs(std::fmod(u + 2000.0f, 46.0f) - 23.0f);
+              c = c * (1.0f -
+                       0.12f * (1.0f - smoothstep(0.0f, 2.0f, joint)) * smoothstep(8.0f, 14.0f, d));
+              return c * (0.95f + 0.08f * fbm(float(x) / 8.0f, float(y) / 8.0f, 3, 317));
+          });
     // The wall's face, turned away from the sun and deep in shade, darkest where it meets the lane.
-    shade(image, maskOf(size, view.band(view.wallFoot, view.wallTop)), [&](int x, int y, Col) {
+    shade(image, maskOf(size, view.band(view.wallFoot, view.wallTop)), [&](int x, int y, Color) {
         double u = 0;
         double v = 0;
         wallCoordinates(view, QPointF(x, y), view.wallTop, 0.6, u, v);
@@ -158,7 +160,7 @@ QImage paintLane()
             std::min({smoothstep(0.0f, 0.08f, inRow), smoothstep(0.0f, 0.08f, 1 - inRow),
                       smoothstep(0.0f, 0.04f, inBlock), smoothstep(0.0f, 0.04f, 1 - inBlock)});
         const float tone = 0.8f + 0.4f * hashUnit(block, row, 321);
-        Col c = hex(0x2c3240) * tone * (0.55f + 0.45f * joint);
+        Color c = hex(0x2c3240) * tone * (0.55f + 0.45f * joint);
         c = c * (0.85f + 0.3f * fbm(float(x) / 5.0f, float(y) / 5.0f, 3, 323));
         // Light bounced up from the sunny lane reaches the lower stones a little.
         c = c * (0.7f + 0.5f * float(1.0 - v));
@@ -166,20 +168,20 @@ QImage paintLane()
         return c * (0.25f + 0.75f * fade);
     });
     // The lane's cobbles, half of them in the wall's shadow.
-    shade(image, maskOf(size, view.band(view.houseFoot, view.wallFoot)), [&](int x, int y, Col) {
+    shade(image, maskOf(size, view.band(view.houseFoot, view.wallFoot)), [&](int x, int y, Color) {
         const QPointF p(x, y);
         const float d = static_cast<float>(view.distance(p));
         const float u = static_cast<float>(view.position(p));
         const float edge = float(view.wallFoot) - 34.0f +
                            10.0f * (fbm(u / 40.0f, 1.0f, 3, 331) - 0.5f) + u * 0.03f;
         const float sunlit = 1.0f - smoothstep(edge - 4.0f, edge + 4.0f, d);
-        Col c = cobbles(view, x, y, sunlit);
+        Color c = cobbles(view, x, y, sunlit);
         // Near the wall's foot the shade deepens into the corner.
         const float corner = smoothstep(float(view.wallFoot) - 25.0f, float(view.wallFoot), d);
         return c * (1.0f - 0.5f * corner);
     });
     // The house front faces the sun: warm brick, white-framed windows with stone sills.
-    shade(image, maskOf(size, view.band(view.houseTop, view.houseFoot)), [&](int x, int y, Col) {
+    shade(image, maskOf(size, view.band(view.houseTop, view.houseFoot)), [&](int x, int y, Color) {
         double u = 0;
         double v = 0;
         wallCoordinates(view, QPointF(x, y), view.houseTop, 0.45, u, v);
@@ -195,7 +197,7 @@ QImage paintLane()
             std::min({smoothstep(0.0f, 0.18f, inRow), smoothstep(0.0f, 0.12f, 1 - inRow),
                       smoothstep(0.0f, 0.07f, inBrick), smoothstep(0.0f, 0.07f, 1 - inBrick)});
         const float tone = hashUnit(brick, row, 341);
-        Col c = lerp(hex(0x7a3a2a), hex(0xa45a40), tone);
+        Color c = lerp(hex(0x7a3a2a), hex(0xa45a40), tone);
         c = lerp(c, hex(0x6e3a34), hashUnit(brick, row, 343) > 0.85f ? 0.6f : 0.0f);
         c = lerp(hex(0xc9bfb2), c, mortar);
         // Windows: two storeys of them, every hundred units along the front.
@@ -210,8 +212,8 @@ QImage paintLane()
                               smoothstep(0.0f, 0.06f, gy), smoothstep(0.0f, 0.06f, 1 - gy)});
                 const float bar = 1.0f - (1.0f - smoothstep(0.0f, 0.03f, std::abs(gx - 0.5f))) *
                                              smoothstep(0.08f, 0.1f, gx);
-                const Col glass = lerp(hex(0x2a3a50), hex(0x9ab4d0),
-                                       gy * 0.8f + 0.2f * fbm(uf / 9, vf * 9, 2, 345));
+                const Color glass = lerp(hex(0x2a3a50), hex(0x9ab4d0),
+                                         gy * 0.8f + 0.2f * fbm(uf / 9, vf * 9, 2, 345));
                 c = lerp(hex(0xeae6de), glass, std::min(frame, bar));
             }
             const bool under = cell > 26.0f && cell < 74.0f && vf > sill - 0.05f && vf <= sill;
@@ -240,7 +242,7 @@ QImage paintLane()
         return c * (0.9f + 0.15f * fbm(float(x) / 4.0f, float(y) / 4.0f, 2, 347));
     });
     // Past the eaves: the gutter and the dark slates of the roof, falling away in the shade.
-    shade(image, maskOf(size, view.band(-900, view.houseTop)), [&](int x, int y, Col) {
+    shade(image, maskOf(size, view.band(-900, view.houseTop)), [&](int x, int y, Color) {
         const QPointF p(x, y);
         const float d = static_cast<float>(view.houseTop - view.distance(p));
         const float u = static_cast<float>(view.position(p));
@@ -254,7 +256,7 @@ QImage paintLane()
         const float slatePos = u + (row % 2) * 11.0f + 2000.0f;
         const float inSlate = std::fmod(slatePos, 22.0f) / 22.0f;
         const float tone = hashUnit(static_cast<int>(slatePos / 22.0f), row, 351);
-        Col c = lerp(hex(0x262b36), hex(0x343a47), tone);
+        Color c = lerp(hex(0x262b36), hex(0x343a47), tone);
         c = c * (0.65f + 0.45f * inRow);
         c = c * (0.75f + 0.25f * smoothstep(0.0f, 0.06f, inSlate));
         // A thin crust of snow along each slate's lower edge.
@@ -339,7 +341,7 @@ QPointF project(HallPoint p)
 
 struct HallLight {
     HallPoint at;
-    Col colour;
+    Color colour;
     double reach;
 };
 
@@ -354,9 +356,9 @@ const std::vector<HallLight>& hallLights()
 }
 
 // Warm candle and lamp light falling on a surface, plus the faint cold daylight of the room.
-Col hallLighting(HallPoint p, HallPoint normal)
+Color hallLighting(HallPoint p, HallPoint normal)
 {
-    Col sum = hex(0x2a2c36) * 0.45f;
+    Color sum = hex(0x2a2c36) * 0.45f;
     for (const HallLight& light : hallLights()) {
         const double dx = light.at.x - p.x;
         const double dy = light.at.y - p.y;
@@ -383,7 +385,7 @@ QPainterPath quad(HallPoint a, HallPoint b, HallPoint c, HallPoint d)
 
 void paintHallRoom(QImage& image)
 {
-    shadeAll(image, [&](int px, int py, Col) {
+    shadeAll(image, [&](int px, int py, Color) {
         const double sx = (px - hallEye.x()) / hallHalfWidth;
         const double sl = (hallEye.x() - px) / hallHalfWidth;
         const double sf = (py - hallEye.y()) / hallFloor;
@@ -393,7 +395,7 @@ void paintHallRoom(QImage& image)
         const double wx = (px - hallEye.x()) / s;
         const double wy = (py - hallEye.y()) / s;
         const HallPoint at{wx, wy, z};
-        Col albedo;
+        Color albedo;
         HallPoint normal{0, 0, -1};
         if (s == sf) {
             // Long floorboards of dark oak, polished enough to shine under the candles.
@@ -438,7 +440,7 @@ void paintHallRoom(QImage& image)
                 albedo = hex(0x4a301c) * (0.8f + 0.4f * float(std::fmod(std::abs(wy), 4.0) / 4.0));
             }
         }
-        Col c = albedo * hallLighting(at, normal) * 1.25f;
+        Color c = albedo * hallLighting(at, normal) * 1.25f;
         if (s == sf) {
             // Reflections of the candles run towards us along the polished floor.
             for (const HallLight& light : hallLights()) {
@@ -461,16 +463,16 @@ void paintPortrait(QPainter& p, double zNear, double zFar, double side, std::uin
     const double top = -44;
     const double bottom = 6;
     const HallPoint centre{x, (top + bottom) / 2, (zNear + zFar) / 2};
-    const Col light = hallLighting(centre, {-side, 0, 0}) * 1.3f;
+    const Color light = hallLighting(centre, {-side, 0, 0}) * 1.3f;
     const QPainterPath frame = quad({x, top - 4, zNear - 4}, {x, top - 4, zFar + 4},
                                     {x, bottom + 4, zFar + 4}, {x, bottom + 4, zNear - 4});
     const QPainterPath canvas =
         quad({x, top, zNear}, {x, top, zFar}, {x, bottom, zFar}, {x, bottom, zNear});
     fillGradient(p, frame, project({x, top, zNear}), project({x, bottom, zFar}),
                  hex(0xa07c3c) * light, hex(0x4a3414) * light);
-    Rng rng(seed);
+    Random rng(seed);
     const bool landscape = rng.uniform() < 0.5;
-    const Col ground = lerp(hex(0x34402f), hex(0x4a3626), float(rng.uniform()));
+    const Color ground = lerp(hex(0x34402f), hex(0x4a3626), float(rng.uniform()));
     fillGradient(p, canvas, project({x, top, zNear}), project({x, bottom, zFar}),
                  ground * light * 1.3f, ground * light * 0.5f);
     p.save();
@@ -491,15 +493,15 @@ void paintPortrait(QPainter& p, double zNear, double zFar, double side, std::uin
         hills.lineTo(project({x, bottom, zFar}));
         hills.lineTo(project({x, bottom, zNear}));
         hills.closeSubpath();
-        p.fillPath(hills, toQ(hex(0x1e2418) * light));
+        p.fillPath(hills, toQColor(hex(0x1e2418) * light));
     } else {
         // A seated figure in dark clothes, only loosely suggested.
         QPainterPath bust = quad({x, -10, mid - half * 0.7}, {x, -10, mid + half * 0.7},
                                  {x, bottom, mid + half * 0.9}, {x, bottom, mid - half * 0.9});
-        p.fillPath(bust, toQ(hex(0x18120f) * light));
+        p.fillPath(bust, toQColor(hex(0x18120f) * light));
         QPainterPath head = quad({x, -30, mid - half * 0.22}, {x, -30, mid + half * 0.22},
                                  {x, -12, mid + half * 0.2}, {x, -12, mid - half * 0.2});
-        p.fillPath(head, toQ(hex(0x5a4030) * light));
+        p.fillPath(head, toQColor(hex(0x5a4030) * light));
     }
     p.restore();
 }
@@ -515,9 +517,9 @@ void paintTableAndChairs(QPainter& p)
             const double inner = side * 30;
             const double outer = side * 46;
             const HallPoint lightAt{side * 38, 40, z + 9};
-            const Col lit = hallLighting(lightAt, {-side, -0.3, -0.2}) * 0.8f;
+            const Color lit = hallLighting(lightAt, {-side, -0.3, -0.2}) * 0.8f;
             // Legs, seat and the upholstered back facing the table.
-            p.setPen(QPen(toQ(hex(0x1a0f0a) * lit), std::max(1.0, 2.0 * hallFar / z / 2)));
+            p.setPen(QPen(toQColor(hex(0x1a0f0a) * lit), std::max(1.0, 2.0 * hallFar / z / 2)));
             for (const double lx : {inner, outer}) {
                 for (const double lz : {z, z + 18}) {
                     p.drawLine(project({lx, top + 6, lz}), project({lx, hallFloor, lz}));
@@ -526,7 +528,7 @@ void paintTableAndChairs(QPainter& p)
             p.setPen(Qt::NoPen);
             const QPainterPath seat = quad({inner, top + 5, z}, {outer, top + 5, z},
                                            {outer, top + 5, z + 18}, {inner, top + 5, z + 18});
-            p.fillPath(seat, toQ(hex(0x6a1416) * lit));
+            p.fillPath(seat, toQColor(hex(0x6a1416) * lit));
             const QPainterPath back =
                 quad({outer - side * 2, top - 34, z + 1}, {outer - side * 2, top - 34, z + 17},
                      {outer - side * 2, top + 5, z + 17}, {outer - side * 2, top + 5, z + 1});
@@ -535,16 +537,16 @@ void paintTableAndChairs(QPainter& p)
             const QPainterPath rail =
                 quad({outer - side * 2, top - 38, z}, {outer - side * 2, top - 38, z + 18},
                      {outer - side * 2, top - 33, z + 18}, {outer - side * 2, top - 33, z});
-            p.fillPath(rail, toQ(hex(0x3a2012) * lit));
+            p.fillPath(rail, toQColor(hex(0x3a2012) * lit));
         }
     }
     // The long table: a polished top catching the candles, a shadowed front edge, stout legs.
-    const Col lit = hallLighting({0, top, 400}, {0, -1, 0}) * 1.4f;
+    const Color lit = hallLighting({0, top, 400}, {0, -1, 0}) * 1.4f;
     for (const double lx : {-22.0, 22.0}) {
         const QPainterPath leg =
             quad({lx - 2, top, zNear + 6}, {lx + 2, top, zNear + 6}, {lx + 2, hallFloor, zNear + 6},
                  {lx - 2, hallFloor, zNear + 6});
-        p.fillPath(leg, toQ(hex(0x150c08)));
+        p.fillPath(leg, toQColor(hex(0x150c08)));
     }
     const QPainterPath board =
         quad({-26, top, zNear}, {26, top, zNear}, {26, top, zFar}, {-26, top, zFar});
@@ -552,7 +554,7 @@ void paintTableAndChairs(QPainter& p)
                  hex(0x4a2a18) * lit);
     const QPainterPath edge =
         quad({-26, top, zNear}, {26, top, zNear}, {26, top + 4, zNear}, {-26, top + 4, zNear});
-    p.fillPath(edge, toQ(hex(0x1a0e08)));
+    p.fillPath(edge, toQColor(hex(0x1a0e08)));
     // Two candelabra down the middle, their flames the room's main light.
     for (const HallLight& light : hallLights()) {
         if (light.at.x != 0) {
@@ -561,15 +563,15 @@ void paintTableAndChairs(QPainter& p)
         const QPointF base = project({0, top, light.at.z});
         const QPointF flame = project(light.at);
         const double s = hallFar / light.at.z;
-        p.setPen(QPen(toQ(hex(0x8a7048)), std::max(1.0, 1.2 * s)));
+        p.setPen(QPen(toQColor(hex(0x8a7048)), std::max(1.0, 1.2 * s)));
         p.drawLine(base, flame + QPointF(0, 2 * s));
         p.drawLine(flame + QPointF(-6 * s, 2 * s), flame + QPointF(6 * s, 2 * s));
         p.setPen(Qt::NoPen);
         for (const double dx : {-6.0, 0.0, 6.0}) {
             const QPointF f = flame + QPointF(dx * s, -1.5 * s);
-            p.setBrush(toQ(hex(0xf2ead8)));
+            p.setBrush(toQColor(hex(0xf2ead8)));
             p.drawRect(QRectF(f.x() - 0.6 * s, f.y() + 0.5 * s, 1.2 * s, 3 * s));
-            p.setBrush(toQ(hex(0xffe6a0)));
+            p.setBrush(toQColor(hex(0xffe6a0)));
             p.drawEllipse(f, 0.7 * s, 1.4 * s);
         }
     }
@@ -595,14 +597,14 @@ QImage paintHall()
             quad({-22, -50, 599}, {22, -50, 599}, {22, 4, 599}, {-22, 4, 599});
         const QPainterPath canvas =
             quad({-18, -46, 599}, {18, -46, 599}, {18, 0, 599}, {-18, 0, 599});
-        const Col lit = hallLighting({0, -20, 599}, {0, 0, -1}) * 1.3f;
-        p.fillPath(frame, toQ(hex(0x8a6a30) * lit));
+        const Color lit = hallLighting({0, -20, 599}, {0, 0, -1}) * 1.3f;
+        p.fillPath(frame, toQColor(hex(0x8a6a30) * lit));
         fillGradient(p, canvas, project({0, -46, 599}), project({0, 0, 599}), hex(0x40503e) * lit,
                      hex(0x1e241c) * lit);
-        p.setBrush(toQ(hex(0x17110e) * lit));
+        p.setBrush(toQColor(hex(0x17110e) * lit));
         p.setPen(Qt::NoPen);
         p.drawEllipse(project({0, 0, 599}), 14, 16);
-        p.setBrush(toQ(hex(0x5a4434) * lit));
+        p.setBrush(toQColor(hex(0x5a4434) * lit));
         p.drawEllipse(project({0, -24, 599}), 5, 7);
         paintTableAndChairs(p);
     }
