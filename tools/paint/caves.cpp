@@ -57,7 +57,7 @@ void paintBubbles(QPainter& p, QPointF from, QPointF drift, int count, double si
 
 } // namespace
 
-QImage paintShaftRing()
+QImage paintShaftRing(const Backdrop& texts)
 {
     QImage image = blank(640, 468);
     const QPointF ring(336, 92);
@@ -189,15 +189,14 @@ QImage paintShaftRing()
             addGlow(image, at, 1.2, 1.2, hex(0xfff0d0), rng.between(0.2, 0.6));
         }
     }
-    settleTexts(image, backdrop("shaft-ring.bmp"));
+    settleTexts(image, texts);
     addGrain(image, 523, 0.03);
     return image;
 }
 
-QImage paintUnderwaterShaft()
+QImage paintUnderwaterShaft(const Backdrop& texts)
 {
     QImage image = blank(640, 468);
-    const Backdrop& texts = backdrop("underwater-shaft.bmp");
     // The shaft is seen from below; its walls run up to a square of daylight at the top right.
     const QPointF vanish(552, 60);
     const double halfW = 70;
@@ -358,7 +357,7 @@ QImage paintUnderwaterShaft()
     return image;
 }
 
-QImage paintUnderwaterPassage()
+QImage paintUnderwaterPassage(const Backdrop& texts)
 {
     QImage image = blank(640, 468);
     RockStyle wall;
@@ -519,7 +518,7 @@ QImage paintUnderwaterPassage()
         drawFigure(p, pose, Outfit::Swimming, light);
         paintBubbles(p, {392, 270}, {14, -120}, 12, 2.4, hex(0xe0ffe8), 563);
     }
-    settleTexts(image, backdrop("underwater-passage.bmp"));
+    settleTexts(image, texts);
     addGrain(image, 565, 0.03);
     return image;
 }

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "canvas.h"
-#include "scenes.h"
 
 namespace paint {
 
@@ -119,8 +118,8 @@ QImage reduced(const QImage& large, int size)
         .convertToFormat(QImage::Format_ARGB32);
 }
 
-} // namespace
-
+// The icon's motif, painted large with a transparent surround, to be reduced to icon sizes;
+// the two-tone version keeps only shapes that survive being cut down to black and white.
 QImage paintIconMotif(int size, bool twoTone)
 {
     QImage image = makeLayer(size, size);
@@ -212,6 +211,8 @@ QImage paintIconMotif(int size, bool twoTone)
     p.end();
     return image;
 }
+
+} // namespace
 
 QByteArray buildIcon()
 {

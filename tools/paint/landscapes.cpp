@@ -156,7 +156,7 @@ void paintFloe(QPainter& p, QPolygonF shape, double thickness)
 
 } // namespace
 
-QImage paintWinterPool()
+QImage paintWinterPool(const Backdrop& texts)
 {
     QImage image = blank(640, 468);
     paintSky(image, 0, 230, hex(0x3f7cc0), hex(0xe2edf6), 11, 0.7f);
@@ -311,12 +311,12 @@ QImage paintWinterPool()
         light.rim = hex(0xfff1d2);
         drawFigure(p, pose, Outfit::Winter, light);
     }
-    settleTexts(image, backdrop("winter-pool.bmp"));
+    settleTexts(image, texts);
     addGrain(image, 91, 0.035);
     return image;
 }
 
-QImage paintMountainRange()
+QImage paintMountainRange(const Backdrop&)
 {
     QImage image = blank(245, 140);
     paintSky(image, 0, 100, hex(0x5f7390), hex(0xc9d2dc), 12, 0.9f);
@@ -361,7 +361,7 @@ QImage paintMountainRange()
     return image;
 }
 
-QImage paintPeaksInClouds()
+QImage paintPeaksInClouds(const Backdrop&)
 {
     QImage image = blank(245, 140);
     paintSky(image, 0, 140, hex(0x54708f), hex(0xd4dde6), 13, 0.5f);
@@ -406,7 +406,7 @@ QImage paintPeaksInClouds()
     return image;
 }
 
-QImage paintPeakOverClouds()
+QImage paintPeakOverClouds(const Backdrop&)
 {
     QImage image = blank(256, 256);
     paintSky(image, 0, 190, hex(0x2f4f7e), hex(0xf0dcc4), 14, 0.3f);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 #include "canvas.h"
 #include "viewer/designs/designs.h"
@@ -226,14 +225,14 @@ const std::vector<Backdrop>& backdrops()
     return all;
 }
 
-const Backdrop& backdrop(const QString& file)
+Backdrop backdrop(const QString& file)
 {
     for (const Backdrop& b : backdrops()) {
         if (b.file == file) {
             return b;
         }
     }
-    throw std::invalid_argument("no window shows " + file.toStdString());
+    return {{}, file, {}, {}};
 }
 
 void settleTexts(QImage& image, const Backdrop& backdrop)

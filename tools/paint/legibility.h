@@ -28,8 +28,8 @@ struct Backdrop {
 
 // One for each window, in the order of the designs.
 const std::vector<Backdrop>& backdrops();
-// The window that shows this picture; throws std::invalid_argument when none does.
-const Backdrop& backdrop(const QString& file);
+// The window that shows this picture; a picture no window shows, such as a button's, has no texts.
+Backdrop backdrop(const QString& file);
 
 // Darkens or lightens the picture under each text just enough, fading out softly around the box.
 void settleTexts(QImage& image, const Backdrop& backdrop);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "icon.h"
+#include "legibility.h"
 #include "scenes.h"
 
 namespace paint {
@@ -14,7 +15,7 @@ namespace {
 
 struct Picture {
     QString file;
-    QImage (*paint)();
+    QImage (*paint)(const Backdrop& texts);
 };
 
 const std::vector<Picture>& pictures()
@@ -76,7 +77,7 @@ QByteArray paintFile(const QString& name)
     }
     for (const Picture& picture : pictures()) {
         if (picture.file == name) {
-            return bitmapBytes(picture.paint());
+            return bitmapBytes(picture.paint(backdrop(name)));
         }
     }
     throw std::invalid_argument("the painter makes no file named " + name.toStdString());

@@ -97,7 +97,7 @@ Color cobbles(const LaneView& view, int x, int y, float sunlit)
 
 } // namespace
 
-QImage paintLane()
+QImage paintLane(const Backdrop& texts)
 {
     QImage image = blank(640, 468);
     const LaneView view;
@@ -312,7 +312,7 @@ QImage paintLane()
     }
     // Warm sun on the open lane, a cooler fall-off towards the corners.
     addGlow(image, {360, 270}, 240, 110, hex(0xffe3b8), 0.12);
-    settleTexts(image, backdrop("lane.bmp"));
+    settleTexts(image, texts);
     addGrain(image, 361, 0.03);
     return image;
 }
@@ -579,7 +579,7 @@ void paintTableAndChairs(QPainter& p)
 
 } // namespace
 
-QImage paintHall()
+QImage paintHall(const Backdrop& texts)
 {
     QImage image = blank(640, 468);
     paintHallRoom(image);
@@ -647,7 +647,7 @@ QImage paintHall()
         drawFigure(p, pose, Outfit::Winter, light);
     }
     vignette(image, 0.55, {320, 300});
-    settleTexts(image, backdrop("hall.bmp"));
+    settleTexts(image, texts);
     addGrain(image, 421, 0.03);
     return image;
 }
