@@ -151,31 +151,23 @@ QImage paintShaftRing(const Backdrop& texts)
         p.drawArc(QRectF(ring.x() - 46, ring.y() - 16, 92, 30), 200 * 16, 140 * 16);
 
         // Yelva hangs from the ring's near rim, arms up, boots dangling over the drop.
-        Pose pose;
-        pose.headRadius = 9.5;
-        pose.hand[0] = {320, 106};
-        pose.hand[1] = {352, 106};
-        pose.elbow[0] = {318, 128};
-        pose.elbow[1] = {355, 128};
-        pose.shoulder[0] = {324, 150};
-        pose.shoulder[1] = {349, 150};
-        pose.neck = {336, 146};
-        pose.head = {336, 134};
-        pose.hip[0] = {329, 203};
-        pose.hip[1] = {345, 203};
-        pose.knee[0] = {327, 238};
-        pose.knee[1] = {348, 236};
-        pose.foot[0] = {324, 272};
-        pose.foot[1] = {352, 268};
-        pose.toes = {0.25, 0.9};
-        pose.farSide = 0;
-        Lighting light;
-        light.towardsLight = {0, -1};
-        light.level = 0.85f;
-        light.tint = hex(0xffe0b8);
-        light.rim = hex(0xffc878);
-        light.rimStrength = 0.7f;
-        drawFigure(p, pose, Outfit::Winter, light);
+        const Pose pose = {.joints = {.head = {336, 134},
+                                      .neck = {336, 146},
+                                      .shoulder = {{324, 150}, {349, 150}},
+                                      .elbow = {{318, 128}, {355, 128}},
+                                      .hand = {{320, 106}, {352, 106}},
+                                      .hip = {{329, 203}, {345, 203}},
+                                      .knee = {{327, 238}, {348, 236}},
+                                      .foot = {{324, 272}, {352, 268}}},
+                           .headRadius = 9.5,
+                           .farSide = 0,
+                           .toes = {0.25, 0.9}};
+        const Lighting light = {.towardsLight = {0, -1},
+                                .level = 0.85f,
+                                .tint = hex(0xffe0b8),
+                                .rim = hex(0xffc878),
+                                .rimStrength = 0.7f};
+        paintFigure(p, pose, Outfit::Winter, light);
         // Her mittens close over the front of the ring.
         QPen front(toQColor(hex(0xffe2a0)), 5);
         p.setPen(front);
@@ -323,31 +315,23 @@ QImage paintUnderwaterShaft(const Backdrop& texts)
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
         // Yelva swims up towards the light, arms reaching over her head.
-        Pose pose;
-        pose.headRadius = 10;
-        pose.hand[0] = {528, 236};
-        pose.hand[1] = {566, 240};
-        pose.elbow[0] = {522, 262};
-        pose.elbow[1] = {572, 266};
-        pose.head = {546, 272};
-        pose.neck = {545, 285};
-        pose.shoulder[0] = {531, 291};
-        pose.shoulder[1] = {559, 293};
-        pose.hip[0] = {537, 345};
-        pose.hip[1] = {554, 346};
-        pose.knee[0] = {531, 380};
-        pose.knee[1] = {559, 374};
-        pose.foot[0] = {526, 416};
-        pose.foot[1] = {566, 404};
-        pose.toes = {0, 1};
-        pose.farSide = 1;
-        Lighting light;
-        light.towardsLight = {0.1, -1};
-        light.level = 0.75f;
-        light.tint = hex(0xa8e0b8);
-        light.rim = hex(0xd8ffe0);
-        light.rimStrength = 0.8f;
-        drawFigure(p, pose, Outfit::Swimming, light);
+        const Pose pose = {.joints = {.head = {546, 272},
+                                      .neck = {545, 285},
+                                      .shoulder = {{531, 291}, {559, 293}},
+                                      .elbow = {{522, 262}, {572, 266}},
+                                      .hand = {{528, 236}, {566, 240}},
+                                      .hip = {{537, 345}, {554, 346}},
+                                      .knee = {{531, 380}, {559, 374}},
+                                      .foot = {{526, 416}, {566, 404}}},
+                           .headRadius = 10,
+                           .farSide = 1,
+                           .toes = {0, 1}};
+        const Lighting light = {.towardsLight = {0.1, -1},
+                                .level = 0.75f,
+                                .tint = hex(0xa8e0b8),
+                                .rim = hex(0xd8ffe0),
+                                .rimStrength = 0.8f};
+        paintFigure(p, pose, Outfit::Swimming, light);
         paintBubbles(p, {550, 255}, {8, -26}, 9, 2.2, hex(0xd8ffe8), 537);
         paintBubbles(p, {590, 330}, {6, -60}, 5, 1.8, hex(0xb8e8cc), 543);
         paintBubbles(p, {470, 400}, {-4, -90}, 5, 1.6, hex(0xb8e8cc), 547);
@@ -489,33 +473,25 @@ QImage paintUnderwaterPassage(const Backdrop& texts)
     {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
-        drawGroundShadow(p, {250, 356}, 12, 170, -3, 0.25);
+        paintGroundShadow(p, {250, 356}, 12, 170, -3, 0.25);
         // Yelva swims along the ledge, arms stretched ahead, legs kicking behind.
-        Pose pose;
-        pose.headRadius = 10;
-        pose.head = {386, 284};
-        pose.neck = {372, 289};
-        pose.shoulder[0] = {364, 281};
-        pose.shoulder[1] = {366, 296};
-        pose.elbow[0] = {398, 272};
-        pose.elbow[1] = {400, 296};
-        pose.hand[0] = {428, 270};
-        pose.hand[1] = {432, 292};
-        pose.hip[0] = {308, 285};
-        pose.hip[1] = {310, 297};
-        pose.knee[0] = {272, 280};
-        pose.knee[1] = {274, 302};
-        pose.foot[0] = {238, 274};
-        pose.foot[1] = {240, 310};
-        pose.toes = {-1, 0};
-        pose.farSide = 0;
-        Lighting light;
-        light.towardsLight = {0.2, -1};
-        light.level = 0.85f;
-        light.tint = hex(0xb8f0c8);
-        light.rim = hex(0xe0ffe8);
-        light.rimStrength = 0.7f;
-        drawFigure(p, pose, Outfit::Swimming, light);
+        const Pose pose = {.joints = {.head = {386, 284},
+                                      .neck = {372, 289},
+                                      .shoulder = {{364, 281}, {366, 296}},
+                                      .elbow = {{398, 272}, {400, 296}},
+                                      .hand = {{428, 270}, {432, 292}},
+                                      .hip = {{308, 285}, {310, 297}},
+                                      .knee = {{272, 280}, {274, 302}},
+                                      .foot = {{238, 274}, {240, 310}}},
+                           .headRadius = 10,
+                           .farSide = 0,
+                           .toes = {-1, 0}};
+        const Lighting light = {.towardsLight = {0.2, -1},
+                                .level = 0.85f,
+                                .tint = hex(0xb8f0c8),
+                                .rim = hex(0xe0ffe8),
+                                .rimStrength = 0.7f};
+        paintFigure(p, pose, Outfit::Swimming, light);
         paintBubbles(p, {392, 270}, {14, -120}, 12, 2.4, hex(0xe0ffe8), 563);
     }
     settleTexts(image, texts);

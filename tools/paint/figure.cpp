@@ -43,8 +43,8 @@ Color lit(Color base, const Lighting& light, float amount)
 }
 
 // A limb as a tapered capsule, shaded across its width so it reads as round.
-void limb(QPainter& painter, QPointF a, QPointF b, double wa, double wb, Color base,
-          const Lighting& light)
+void paintLimb(QPainter& painter, QPointF a, QPointF b, double wa, double wb, Color base,
+               const Lighting& light)
 {
     const QPointF along = unit(b - a);
     QPointF normal(-along.y(), along.x());
@@ -70,7 +70,8 @@ void limb(QPainter& painter, QPointF a, QPointF b, double wa, double wb, Color b
     painter.fillPath(path, gradient);
 }
 
-void blob(QPainter& painter, QPointF c, double rx, double ry, Color base, const Lighting& light)
+void paintEllipsoid(QPainter& painter, QPointF c, double rx, double ry, Color base,
+                    const Lighting& light)
 {
     const QPointF toward = unit(light.towardsLight);
     QRadialGradient gradient(c, std::max(rx, ry) * 1.2,
@@ -83,69 +84,74 @@ void blob(QPainter& painter, QPointF c, double rx, double ry, Color base, const 
     painter.drawEllipse(c, rx, ry);
 }
 
-void drawLeg(QPainter& painter, const Pose& pose, int side, Outfit outfit, const Lighting& light)
+void paintLeg(QPainter& painter, const Pose& pose, int side, Outfit outfit, const Lighting& light)
 {
     const double r = pose.headRadius;
     // Under water she wears a full dark suit, so only her hands and face show skin.
     const Color cloth = outfit == Outfit::Winter ? trousers : swimsuit;
-    limb(painter, pose.hip[side], pose.knee[side], r * 1.05, r * 0.85, cloth, light);
-    limb(painter, pose.knee[side], pose.foot[side], r * 0.85, r * 0.65, cloth, light);
+    paintLimb(painter, pose.joints.hip[side], pose.joints.knee[side], r * 1.05, r * 0.85, cloth,
+              light);
+    paintLimb(painter, pose.joints.knee[side], pose.joints.foot[side], r * 0.85, r * 0.65, cloth,
+              light);
     if (outfit == Outfit::Winter) {
         // Boots: a short shaft and a foot pointing where the toes face.
-        const QPointF ankle = pose.foot[side];
-        const QPointF shin = unit(pose.knee[side] - ankle);
-        limb(painter, ankle + shin * r * 0.9, ankle, r * 0.85, r * 0.8, boots, light);
+        const QPointF ankle = pose.joints.foot[side];
+        const QPointF shin = unit(pose.joints.knee[side] - ankle);
+        paintLimb(painter, ankle + shin * r * 0.9, ankle, r * 0.85, r * 0.8, boots, light);
         const QPointF toe = ankle + pose.toes * r * 0.9;
-        limb(painter, ankle, toe, r * 0.8, r * 0.6, boots, light);
+        paintLimb(painter, ankle, toe, r * 0.8, r * 0.6, boots, light);
     } else {
-        const QPointF ankle = pose.foot[side];
-        limb(painter, ankle, ankle + pose.toes * r * 1.1, r * 0.6, r * 0.5, swimsuit, light);
+        const QPointF ankle = pose.joints.foot[side];
+        paintLimb(painter, ankle, ankle + pose.toes * r * 1.1, r * 0.6, r * 0.5, swimsuit, light);
     }
 }
 
-void drawArm(QPainter& painter, const Pose& pose, int side, Outfit outfit, const Lighting& light)
+void paintArm(QPainter& painter, const Pose& pose, int side, Outfit outfit, const Lighting& light)
 {
     const double r = pose.headRadius;
     const Color sleeve = outfit == Outfit::Winter ? jacket : swimsuit;
-    limb(painter, pose.shoulder[side], pose.elbow[side], r * 0.85, r * 0.72, sleeve, light);
-    limb(painter, pose.elbow[side], pose.hand[side], r * 0.72, r * 0.6, sleeve, light);
+    paintLimb(painter, pose.joints.shoulder[side], pose.joints.elbow[side], r * 0.85, r * 0.72,
+              sleeve, light);
+    paintLimb(painter, pose.joints.elbow[side], pose.joints.hand[side], r * 0.72, r * 0.6, sleeve,
+              light);
     if (outfit == Outfit::Winter) {
         // A darker cuff, then a mitten.
-        const QPointF wrist = pose.hand[side] + unit(pose.elbow[side] - pose.hand[side]) * r * 0.5;
-        limb(painter, wrist, pose.hand[side], r * 0.68, r * 0.62, jacketTrim, light);
-        blob(painter, pose.hand[side], r * 0.42, r * 0.42, mitten, light);
+        const QPointF wrist = pose.joints.hand[side] +
+                              unit(pose.joints.elbow[side] - pose.joints.hand[side]) * r * 0.5;
+        paintLimb(painter, wrist, pose.joints.hand[side], r * 0.68, r * 0.62, jacketTrim, light);
+        paintEllipsoid(painter, pose.joints.hand[side], r * 0.42, r * 0.42, mitten, light);
     } else {
-        blob(painter, pose.hand[side], r * 0.32, r * 0.32, skin, light);
+        paintEllipsoid(painter, pose.joints.hand[side], r * 0.32, r * 0.32, skin, light);
     }
 }
 
-void drawTorso(QPainter& painter, const Pose& pose, Outfit outfit, const Lighting& light)
+void paintTorso(QPainter& painter, const Pose& pose, Outfit outfit, const Lighting& light)
 {
     const double r = pose.headRadius;
-    const QPointF hipMid = (pose.hip[0] + pose.hip[1]) / 2;
-    const QPointF shoulderMid = (pose.shoulder[0] + pose.shoulder[1]) / 2;
+    const QPointF hipMid = (pose.joints.hip[0] + pose.joints.hip[1]) / 2;
+    const QPointF shoulderMid = (pose.joints.shoulder[0] + pose.joints.shoulder[1]) / 2;
     const QPointF down = unit(hipMid - shoulderMid);
-    const QPointF across = unit(pose.shoulder[1] - pose.shoulder[0]);
+    const QPointF across = unit(pose.joints.shoulder[1] - pose.joints.shoulder[0]);
     const double hemDrop = outfit == Outfit::Winter ? r * 0.9 : r * 0.2;
     const double flare = outfit == Outfit::Winter ? r * 0.25 : -r * 0.05;
 
     QPainterPath body;
-    body.moveTo(pose.shoulder[0] - across * r * 0.3);
-    body.cubicTo(pose.shoulder[0] - across * r * 0.45 + down * r * 1.2,
-                 pose.hip[0] - across * r * 0.2 - down * r * 0.8,
-                 pose.hip[0] - across * flare + down * hemDrop);
-    body.lineTo(pose.hip[1] + across * flare + down * hemDrop);
-    body.cubicTo(pose.hip[1] + across * r * 0.2 - down * r * 0.8,
-                 pose.shoulder[1] + across * r * 0.45 + down * r * 1.2,
-                 pose.shoulder[1] + across * r * 0.3);
-    body.quadTo(shoulderMid - down * r * 0.35, pose.shoulder[0] - across * r * 0.3);
+    body.moveTo(pose.joints.shoulder[0] - across * r * 0.3);
+    body.cubicTo(pose.joints.shoulder[0] - across * r * 0.45 + down * r * 1.2,
+                 pose.joints.hip[0] - across * r * 0.2 - down * r * 0.8,
+                 pose.joints.hip[0] - across * flare + down * hemDrop);
+    body.lineTo(pose.joints.hip[1] + across * flare + down * hemDrop);
+    body.cubicTo(pose.joints.hip[1] + across * r * 0.2 - down * r * 0.8,
+                 pose.joints.shoulder[1] + across * r * 0.45 + down * r * 1.2,
+                 pose.joints.shoulder[1] + across * r * 0.3);
+    body.quadTo(shoulderMid - down * r * 0.35, pose.joints.shoulder[0] - across * r * 0.3);
     body.closeSubpath();
 
     const Color cloth = outfit == Outfit::Winter ? jacket : swimsuit;
     const double side = dot(across, light.towardsLight) > 0 ? 1.0 : -1.0;
     const QPointF centre = (hipMid + shoulderMid) / 2;
-    const double halfWidth = std::hypot(pose.shoulder[1].x() - pose.shoulder[0].x(),
-                                        pose.shoulder[1].y() - pose.shoulder[0].y()) /
+    const double halfWidth = std::hypot(pose.joints.shoulder[1].x() - pose.joints.shoulder[0].x(),
+                                        pose.joints.shoulder[1].y() - pose.joints.shoulder[0].y()) /
                                  2 +
                              r * 0.4;
     QLinearGradient gradient(centre + across * halfWidth * side,
@@ -161,53 +167,55 @@ void drawTorso(QPainter& painter, const Pose& pose, Outfit outfit, const Lightin
         painter.save();
         painter.setClipPath(body);
         painter.setPen(QPen(toQColor(lit(jacketTrim, light, 1.0f)), r * 0.5));
-        painter.drawLine(pose.hip[0] - across * r * 2 + down * (hemDrop - r * 0.1),
-                         pose.hip[1] + across * r * 2 + down * (hemDrop - r * 0.1));
+        painter.drawLine(pose.joints.hip[0] - across * r * 2 + down * (hemDrop - r * 0.1),
+                         pose.joints.hip[1] + across * r * 2 + down * (hemDrop - r * 0.1));
         painter.setPen(QPen(toQColor(lit(jacketTrim, light, 0.9f)), r * 0.12));
         painter.drawLine(shoulderMid + down * r * 0.2, hipMid + down * hemDrop);
         painter.restore();
     }
 }
 
-void drawScarf(QPainter& painter, const Pose& pose, const Lighting& light)
+void paintScarf(QPainter& painter, const Pose& pose, const Lighting& light)
 {
     const double r = pose.headRadius;
-    const QPointF across = unit(pose.shoulder[1] - pose.shoulder[0]);
-    const QPointF down = unit((pose.hip[0] + pose.hip[1]) / 2 - pose.neck);
+    const QPointF across = unit(pose.joints.shoulder[1] - pose.joints.shoulder[0]);
+    const QPointF down = unit((pose.joints.hip[0] + pose.joints.hip[1]) / 2 - pose.joints.neck);
     // The loop around the neck.
-    limb(painter, pose.neck - across * r * 0.75 + down * r * 0.1,
-         pose.neck + across * r * 0.75 + down * r * 0.1, r * 0.85, r * 0.85, scarf, light);
+    paintLimb(painter, pose.joints.neck - across * r * 0.75 + down * r * 0.1,
+              pose.joints.neck + across * r * 0.75 + down * r * 0.1, r * 0.85, r * 0.85, scarf,
+              light);
     // One end hangs down the chest, striped near its fringe.
-    const QPointF top = pose.neck + across * r * 0.35 + down * r * 0.3;
+    const QPointF top = pose.joints.neck + across * r * 0.35 + down * r * 0.3;
     const QPointF bottom = top + down * r * 2.2 + across * r * 0.2;
-    limb(painter, top, bottom, r * 0.6, r * 0.55, scarf, light);
+    paintLimb(painter, top, bottom, r * 0.6, r * 0.55, scarf, light);
     const QPointF stripe = top + (bottom - top) * 0.7;
-    limb(painter, stripe - down * r * 0.1, stripe + down * r * 0.12, r * 0.6, r * 0.58, scarfStripe,
-         light);
+    paintLimb(painter, stripe - down * r * 0.1, stripe + down * r * 0.12, r * 0.6, r * 0.58,
+              scarfStripe, light);
 }
 
-void drawHead(QPainter& painter, const Pose& pose, Outfit outfit, const Lighting& light)
+void paintHead(QPainter& painter, const Pose& pose, Outfit outfit, const Lighting& light)
 {
     const double r = pose.headRadius;
-    const QPointF up = unit(pose.head - pose.neck);
+    const QPointF up = unit(pose.joints.head - pose.joints.neck);
     const QPointF side(-up.y(), up.x());
     if (outfit == Outfit::Winter) {
         // A short bob of hair shows below the cap at the back of the neck.
-        blob(painter, pose.head - up * r * 0.35, r * 1.0, r * 0.8, hair, light);
+        paintEllipsoid(painter, pose.joints.head - up * r * 0.35, r * 1.0, r * 0.8, hair, light);
     }
-    blob(painter, pose.head, r * 0.85, r, skin, light);
+    paintEllipsoid(painter, pose.joints.head, r * 0.85, r, skin, light);
 
     const Color hat = outfit == Outfit::Winter ? cap : swimCap;
     QPainterPath dome;
-    dome.moveTo(pose.head - side * r * 0.98 + up * r * 0.05);
-    dome.cubicTo(pose.head - side * r * 1.0 + up * r * 1.2,
-                 pose.head + side * r * 1.0 + up * r * 1.2,
-                 pose.head + side * r * 0.98 + up * r * 0.05);
-    dome.quadTo(pose.head + up * r * 0.3, pose.head - side * r * 0.98 + up * r * 0.05);
+    dome.moveTo(pose.joints.head - side * r * 0.98 + up * r * 0.05);
+    dome.cubicTo(pose.joints.head - side * r * 1.0 + up * r * 1.2,
+                 pose.joints.head + side * r * 1.0 + up * r * 1.2,
+                 pose.joints.head + side * r * 0.98 + up * r * 0.05);
+    dome.quadTo(pose.joints.head + up * r * 0.3,
+                pose.joints.head - side * r * 0.98 + up * r * 0.05);
     dome.closeSubpath();
     const QPointF toward = unit(light.towardsLight);
-    QRadialGradient gradient(pose.head + up * r * 0.5, r * 1.3,
-                             pose.head + up * r * 0.5 + toward * r * 0.5);
+    QRadialGradient gradient(pose.joints.head + up * r * 0.5, r * 1.3,
+                             pose.joints.head + up * r * 0.5 + toward * r * 0.5);
     gradient.setColorAt(0.0, toQColor(lit(hat, light, 1.35f)));
     gradient.setColorAt(1.0, toQColor(lit(hat, light, 0.55f)));
     painter.fillPath(dome, gradient);
@@ -218,42 +226,44 @@ void drawHead(QPainter& painter, const Pose& pose, Outfit outfit, const Lighting
         painter.setClipPath(dome);
         painter.setPen(QPen(toQColor(lit(capRib, light, 0.9f)), std::max(1.0, r * 0.1)));
         for (int i = -3; i <= 3; ++i) {
-            const QPointF base = pose.head + side * (r * 0.28 * i) + up * r * 0.1;
-            painter.drawLine(base, pose.head + side * (r * 0.12 * i) + up * r * 1.1);
+            const QPointF base = pose.joints.head + side * (r * 0.28 * i) + up * r * 0.1;
+            painter.drawLine(base, pose.joints.head + side * (r * 0.12 * i) + up * r * 1.1);
         }
         painter.restore();
-        limb(painter, pose.head - side * r * 0.95 + up * r * 0.2,
-             pose.head + side * r * 0.95 + up * r * 0.2, r * 0.42, r * 0.42, capRib, light);
-        blob(painter, pose.head + up * r * 1.12, r * 0.42, r * 0.42, pompom, light);
+        paintLimb(painter, pose.joints.head - side * r * 0.95 + up * r * 0.2,
+                  pose.joints.head + side * r * 0.95 + up * r * 0.2, r * 0.42, r * 0.42, capRib,
+                  light);
+        paintEllipsoid(painter, pose.joints.head + up * r * 1.12, r * 0.42, r * 0.42, pompom,
+                       light);
     }
 }
 
 } // namespace
 
-void drawFigure(QPainter& painter, const Pose& pose, Outfit outfit, const Lighting& light)
+void paintFigure(QPainter& painter, const Pose& pose, Outfit outfit, const Lighting& light)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     const int far = pose.farSide;
     const int near = 1 - far;
-    drawArm(painter, pose, far, outfit, light);
-    drawLeg(painter, pose, far, outfit, light);
-    drawLeg(painter, pose, near, outfit, light);
-    drawTorso(painter, pose, outfit, light);
+    paintArm(painter, pose, far, outfit, light);
+    paintLeg(painter, pose, far, outfit, light);
+    paintLeg(painter, pose, near, outfit, light);
+    paintTorso(painter, pose, outfit, light);
     if (outfit == Outfit::Winter) {
-        drawScarf(painter, pose, light);
+        paintScarf(painter, pose, light);
     } else {
-        limb(painter, pose.neck, pose.head, pose.headRadius * 0.6, pose.headRadius * 0.6, skin,
-             light);
+        paintLimb(painter, pose.joints.neck, pose.joints.head, pose.headRadius * 0.6,
+                  pose.headRadius * 0.6, skin, light);
     }
-    drawHead(painter, pose, outfit, light);
-    drawArm(painter, pose, near, outfit, light);
+    paintHead(painter, pose, outfit, light);
+    paintArm(painter, pose, near, outfit, light);
     painter.restore();
 }
 
-void drawGroundShadow(QPainter& painter, QPointF feet, double width, double length,
-                      double angleDegrees, double opacity)
+void paintGroundShadow(QPainter& painter, QPointF feet, double width, double length,
+                       double angleDegrees, double opacity)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);

@@ -287,29 +287,20 @@ QImage paintWinterPool(const Backdrop& texts)
             p.setBrush(dent);
             p.drawEllipse(at, 6 - 2 * t, 3.2 - t);
         }
-        drawGroundShadow(p, {110, 404}, 12, 70, 18, 0.28);
+        paintGroundShadow(p, {110, 404}, 12, 70, 18, 0.28);
 
-        Pose pose;
-        pose.headRadius = 9;
-        pose.head = {110, 268};
-        pose.neck = {110, 281};
-        pose.shoulder[0] = {99, 287};
-        pose.shoulder[1] = {120, 288};
-        pose.elbow[0] = {96, 313};
-        pose.elbow[1] = {126, 311};
-        pose.hand[0] = {100, 336};
-        pose.hand[1] = {131, 331};
-        pose.hip[0] = {103, 338};
-        pose.hip[1] = {117, 338};
-        pose.knee[0] = {101, 369};
-        pose.knee[1] = {121, 367};
-        pose.foot[0] = {99, 398};
-        pose.foot[1] = {124, 396};
-        pose.toes = {1, 0.1};
-        Lighting light;
-        light.towardsLight = {-0.7, -0.7};
-        light.rim = hex(0xfff1d2);
-        drawFigure(p, pose, Outfit::Winter, light);
+        const Pose pose = {.joints = {.head = {110, 268},
+                                      .neck = {110, 281},
+                                      .shoulder = {{99, 287}, {120, 288}},
+                                      .elbow = {{96, 313}, {126, 311}},
+                                      .hand = {{100, 336}, {131, 331}},
+                                      .hip = {{103, 338}, {117, 338}},
+                                      .knee = {{101, 369}, {121, 367}},
+                                      .foot = {{99, 398}, {124, 396}}},
+                           .headRadius = 9,
+                           .toes = {1, 0.1}};
+        const Lighting light = {.towardsLight = {-0.7, -0.7}, .rim = hex(0xfff1d2)};
+        paintFigure(p, pose, Outfit::Winter, light);
     }
     settleTexts(image, texts);
     addGrain(image, 91, 0.035);

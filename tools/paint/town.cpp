@@ -285,30 +285,22 @@ QImage paintLane(const Backdrop& texts)
             const QPointF ground = feet + (facing * forward + side * across) * unit;
             return view.nadir + (ground - view.nadir) / (1.0 - height);
         };
-        drawGroundShadow(p, feet + QPointF(-4, 0), 22, 64, 88, 0.42);
-        Pose pose;
-        pose.headRadius = 11;
-        pose.foot[0] = lift(-0.06, -0.012, 0.0);
-        pose.foot[1] = lift(0.065, 0.012, 0.0);
-        pose.knee[0] = lift(-0.035, -0.014, 0.14);
-        pose.knee[1] = lift(0.05, 0.014, 0.14);
-        pose.hip[0] = lift(-0.022, -0.016, 0.26);
-        pose.hip[1] = lift(0.022, 0.016, 0.26);
-        pose.shoulder[0] = lift(-0.028, -0.03, 0.4);
-        pose.shoulder[1] = lift(0.03, 0.03, 0.4);
-        pose.elbow[0] = lift(-0.06, -0.035, 0.32);
-        pose.elbow[1] = lift(0.065, 0.035, 0.32);
-        pose.hand[0] = lift(-0.075, -0.035, 0.25);
-        pose.hand[1] = lift(0.09, 0.035, 0.26);
-        pose.neck = lift(0.012, 0.0, 0.425);
-        pose.head = lift(0.03, 0.0, 0.455);
-        pose.toes = facing;
-        pose.farSide = 0;
-        Lighting light;
-        light.towardsLight = {0.2, -1};
-        light.rim = hex(0xfff0d8);
-        light.rimStrength = 0.5f;
-        drawFigure(p, pose, Outfit::Winter, light);
+        paintGroundShadow(p, feet + QPointF(-4, 0), 22, 64, 88, 0.42);
+        const Pose pose = {
+            .joints = {.head = lift(0.03, 0.0, 0.455),
+                       .neck = lift(0.012, 0.0, 0.425),
+                       .shoulder = {lift(-0.028, -0.03, 0.4), lift(0.03, 0.03, 0.4)},
+                       .elbow = {lift(-0.06, -0.035, 0.32), lift(0.065, 0.035, 0.32)},
+                       .hand = {lift(-0.075, -0.035, 0.25), lift(0.09, 0.035, 0.26)},
+                       .hip = {lift(-0.022, -0.016, 0.26), lift(0.022, 0.016, 0.26)},
+                       .knee = {lift(-0.035, -0.014, 0.14), lift(0.05, 0.014, 0.14)},
+                       .foot = {lift(-0.06, -0.012, 0.0), lift(0.065, 0.012, 0.0)}},
+            .headRadius = 11,
+            .farSide = 0,
+            .toes = facing};
+        const Lighting light = {
+            .towardsLight = {0.2, -1}, .rim = hex(0xfff0d8), .rimStrength = 0.5f};
+        paintFigure(p, pose, Outfit::Winter, light);
     }
     // Warm sun on the open lane, a cooler fall-off towards the corners.
     addGlow(image, {360, 270}, 240, 110, hex(0xffe3b8), 0.12);
@@ -617,34 +609,26 @@ QImage paintHall(const Backdrop& texts)
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
         // Yelva stands at the head of the table, lit warmly from behind and faintly from the door.
-        drawGroundShadow(p, {392, 412}, 16, 60, 100, 0.35);
+        paintGroundShadow(p, {392, 412}, 16, 60, 100, 0.35);
         const double k = 1.2;
         const QPointF o(390, 412);
         auto at = [&](double x, double y) { return o + QPointF(x * k, y * k); };
-        Pose pose;
-        pose.headRadius = 9.5 * k;
-        pose.head = at(0, -130);
-        pose.neck = at(0, -117);
-        pose.shoulder[0] = at(-12, -110);
-        pose.shoulder[1] = at(12, -110);
-        pose.elbow[0] = at(-16, -84);
-        pose.elbow[1] = at(16, -84);
-        pose.hand[0] = at(-15, -60);
-        pose.hand[1] = at(16, -61);
-        pose.hip[0] = at(-8, -61);
-        pose.hip[1] = at(8, -61);
-        pose.knee[0] = at(-8, -31);
-        pose.knee[1] = at(8, -31);
-        pose.foot[0] = at(-9, -2);
-        pose.foot[1] = at(9, -2);
-        pose.toes = {0, 0.35};
-        Lighting light;
-        light.towardsLight = {0.3, -1};
-        light.level = 0.72f;
-        light.tint = hex(0xffe2c0);
-        light.rim = hex(0xffc070);
-        light.rimStrength = 0.6f;
-        drawFigure(p, pose, Outfit::Winter, light);
+        const Pose pose = {.joints = {.head = at(0, -130),
+                                      .neck = at(0, -117),
+                                      .shoulder = {at(-12, -110), at(12, -110)},
+                                      .elbow = {at(-16, -84), at(16, -84)},
+                                      .hand = {at(-15, -60), at(16, -61)},
+                                      .hip = {at(-8, -61), at(8, -61)},
+                                      .knee = {at(-8, -31), at(8, -31)},
+                                      .foot = {at(-9, -2), at(9, -2)}},
+                           .headRadius = 9.5 * k,
+                           .toes = {0, 0.35}};
+        const Lighting light = {.towardsLight = {0.3, -1},
+                                .level = 0.72f,
+                                .tint = hex(0xffe2c0),
+                                .rim = hex(0xffc070),
+                                .rimStrength = 0.6f};
+        paintFigure(p, pose, Outfit::Winter, light);
     }
     vignette(image, 0.55, {320, 300});
     settleTexts(image, texts);
