@@ -12,8 +12,7 @@ namespace paint {
 
 // Her joints in picture space, or in any space a scene maps into it. Paired joints hold one point
 // for each side of her body.
-template <typename Point>
-struct Joints {
+template <typename Point> struct Joints {
     Point head;
     Point neck;
     Point shoulder[2];
@@ -67,6 +66,6 @@ void paintFigure(QPainter& painter, const Pose& pose, Outfit outfit, const Light
 
 // A soft elongated shadow a standing figure throws on the ground.
 void paintGroundShadow(QPainter& painter, QPointF feet, double width, double length,
-                      double angleDegrees, double opacity);
+                       double angleDegrees, double opacity);
 
 } // namespace paint

@@ -2,27 +2,27 @@
 
 #include <QLinearGradient>
 #include <QPainterPath>
+#include <QRadialGradient>
 #include <algorithm>
 #include <cmath>
 
 namespace paint {
 
-void paintSky(QImage& image, int top, int bottom, Color zenith, Color horizon, std::uint32_t seed,
-              float cloudiness)
+void paintSky(QImage& image, const Sky& sky)
 {
-    const QRect area(0, top, image.width(), bottom - top);
+    const QRect area(0, sky.top, image.width(), sky.bottom - sky.top);
     QImage mask = makeLayer(image.width(), image.height());
     {
         QPainter p(&mask);
         p.fillRect(area, Qt::white);
     }
     shade(image, mask, [&](int x, int y, Color) {
-        const float t = std::pow(clamp01(float(y - top) / float(bottom - top)), 1.6f);
-        Color c = lerp(zenith, horizon, t);
+        const float t = std::pow(clamp01(float(y - sky.top) / float(sky.bottom - sky.top)), 1.6f);
+        Color c = lerp(sky.zenith, sky.horizon, t);
         // Thin streaks of high cloud, stretched sideways, lighten the sky a little.
-        const float streak = fbm(x / 140.0f, y / 18.0f, 4, seed);
-        const float amount = smoothstep(0.5f, 0.85f, streak) * cloudiness;
-        c = lerp(c, lerp(horizon, Color{1, 1, 1}, 0.5f), amount);
+        const float streak = fbm(x / 140.0f, y / 18.0f, 4, sky.seed);
+        const float amount = smoothstep(0.5f, 0.85f, streak) * sky.cloudiness;
+        c = lerp(c, lerp(sky.horizon, Color{1, 1, 1}, 0.5f), amount);
         return c;
     });
 }
@@ -51,21 +51,32 @@ std::vector<double> brokenRidge(int samples, double amplitude, std::uint32_t see
     return h;
 }
 
-} // namespace
+// The crest line, one height for every column of the picture and four more on either side.
+struct Ridge {
+    std::vector<double> heights;
+    double highest = 0;
 
-void paintRange(QImage& image, const Range& range)
+    double at(double x) const
+    {
+        const double clamped = std::clamp(x + 4, 0.0, double(heights.size() - 1));
+        const std::size_t i = static_cast<std::size_t>(clamped);
+        const std::size_t j = std::min(i + 1, heights.size() - 1);
+        const double t = clamped - double(i);
+        return heights[i] * (1 - t) + heights[j] * t;
+    }
+};
+
+Ridge traceRidge(const Mountains& mountains, int width)
 {
-    const int w = image.width();
-    std::vector<double> ridge(static_cast<std::size_t>(w) + 8);
+    Ridge ridge{std::vector<double>(static_cast<std::size_t>(width) + 8), mountains.foot};
     const std::vector<double> broken =
-        range.fractal > 0 ? brokenRidge(w + 8, range.fractal, range.seed + 41)
-                          : std::vector<double>(static_cast<std::size_t>(w) + 8, 0.0);
-    double highest = range.foot;
-    for (int i = 0; i < w + 8; ++i) {
+        mountains.fractal > 0 ? brokenRidge(width + 8, mountains.fractal, mountains.seed + 41)
+                              : std::vector<double>(static_cast<std::size_t>(width) + 8, 0.0);
+    for (int i = 0; i < width + 8; ++i) {
         const double x = i - 4;
-        double y = range.foot + 1000;
+        double y = mountains.foot + 1000;
         double belowSummit = 1000;
-        for (const Peak& peak : range.peaks) {
+        for (const Peak& peak : mountains.peaks) {
             const double slope = x < peak.x ? peak.slopeLeft : peak.slopeRight;
             const double flank = peak.top + std::abs(x - peak.x) * slope;
             y = std::min(y, flank);
@@ -76,21 +87,25 @@ void paintRange(QImage& image, const Range& range)
              (0.25 + 0.75 * smoothstep(0.0f, 14.0f, static_cast<float>(belowSummit)));
         // Crags grow with distance below the summits, so the tops stay crisp points.
         const float fx = static_cast<float>(x);
-        y += (fbm(fx / 22.0f, 3.1f, 4, range.seed) - 0.5) * range.craggy * 2 +
-             (fbm(fx / 6.0f, 7.7f, 3, range.seed + 5) - 0.5) * range.craggy * 0.6;
-        ridge[static_cast<std::size_t>(i)] = y;
-        highest = std::min(highest, y);
+        y += (fbm(fx / 22.0f, 3.1f, 4, mountains.seed) - 0.5) * mountains.craggy * 2 +
+             (fbm(fx / 6.0f, 7.7f, 3, mountains.seed + 5) - 0.5) * mountains.craggy * 0.6;
+        ridge.heights[static_cast<std::size_t>(i)] = y;
+        ridge.highest = std::min(ridge.highest, y);
     }
-    auto ridgeAt = [&](double x) {
-        const double clamped = std::clamp(x + 4, 0.0, double(w + 7));
-        const std::size_t i = static_cast<std::size_t>(clamped);
-        const std::size_t j = std::min(i + 1, ridge.size() - 1);
-        const double t = clamped - double(i);
-        return ridge[i] * (1 - t) + ridge[j] * t;
-    };
-    const double height = std::max(1.0, range.foot - highest);
+    return ridge;
+}
+
+} // namespace
+
+void paintMountains(QImage& image, const Mountains& mountains)
+{
+    const int w = image.width();
+    const Ridge ridge = traceRidge(mountains, w);
+    const double highest = ridge.highest;
+    auto ridgeAt = [&](double x) { return ridge.at(x); };
+    const double height = std::max(1.0, mountains.foot - highest);
     const int yStart = std::max(0, static_cast<int>(highest) - 1);
-    const int yEnd = std::min(image.height() - 1, static_cast<int>(range.foot + 40));
+    const int yEnd = std::min(image.height() - 1, static_cast<int>(mountains.foot + 40));
     for (int y = yStart; y <= yEnd; ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < w; ++x) {
@@ -105,44 +120,46 @@ void paintRange(QImage& image, const Range& range)
             const float rel = static_cast<float>(depth / height);
             // The ridge's slope, sampled a little off to the side as we go down, decides which
             // face a pixel belongs to, so each summit sends a lit and a shaded flank downwards.
-            const double wander = (fbm(fx / 35.0f, fy / 35.0f, 3, range.seed + 11) - 0.5) *
+            const double wander = (fbm(fx / 35.0f, fy / 35.0f, 3, mountains.seed + 11) - 0.5) *
                                   std::min(depth, 50.0) * 1.2;
             const double slope = (ridgeAt(x + wander + 3) - ridgeAt(x + wander - 3)) / 6.0;
             // Spurs: ridged noise stretched down the fall line, its sides lit or shaded in turn.
             auto spur = [&](float px) {
-                const float warp = fbm(px / 60.0f, fy / 60.0f, 2, range.seed + 13) * 2.0f;
-                const float n = fbm(px / float(range.spurWidth) + warp,
-                                    fy / float(range.spurWidth * 3), 4, range.seed + 17);
+                const float warp = fbm(px / 60.0f, fy / 60.0f, 2, mountains.seed + 13) * 2.0f;
+                const float n = fbm(px / float(mountains.spurWidth) + warp,
+                                    fy / float(mountains.spurWidth * 3), 4, mountains.seed + 17);
                 return 1.0f - std::abs(2.0f * n - 1.0f);
             };
             const float crest = spur(fx);
             const float spurSlope = (spur(fx + 1.5f) - spur(fx - 1.5f)) / 3.0f;
             const float spurWeight = 0.4f + 0.6f * smoothstep(0.0f, 0.4f, rel);
             const float facing =
-                static_cast<float>(slope * range.sunSide) * 1.6f -
-                spurSlope * range.sunSide * float(range.spurWidth) * 0.9f * spurWeight;
+                static_cast<float>(slope * mountains.sunSide) * 1.6f -
+                spurSlope * mountains.sunSide * float(mountains.spurWidth) * 0.9f * spurWeight;
             float lit = smoothstep(-0.22f, 0.22f, facing);
             // Gullies between spurs sit in their own shade.
             lit *= 0.7f + 0.3f * smoothstep(0.1f, 0.6f, crest);
 
-            const float detail = fbm(fx / 4.0f, fy / 9.0f, 3, range.seed + 31);
+            const float detail = fbm(fx / 4.0f, fy / 9.0f, 3, mountains.seed + 31);
             const float snowLine =
-                range.snowReach + (fbm(fx / 30.0f, fy / 20.0f, 3, range.seed + 33) - 0.5f) * 0.35f;
+                mountains.snowReach +
+                (fbm(fx / 30.0f, fy / 20.0f, 3, mountains.seed + 33) - 0.5f) * 0.35f;
             const float altitude = static_cast<float>((y - highest) / height);
-            const float snowRel = rel + (altitude - rel) * range.snowByAltitude;
+            const float snowRel = rel + (altitude - rel) * mountains.snowByAltitude;
             float snow = 1.0f - smoothstep(snowLine - 0.15f, snowLine + 0.05f, snowRel);
             // Wind strips the snow off the crests of spurs, baring dark rock in broken bands.
             const float bare = smoothstep(0.8f, 0.93f, crest + (detail - 0.5f) * 0.35f) *
                                smoothstep(0.04f, 0.25f, rel);
             snow *= 1.0f - bare * 0.85f;
-            const Color rock = lerp(range.rockShade, range.rockLit, lit) * (0.85f + 0.3f * detail);
-            const Color snowy =
-                lerp(range.snowShade, range.snowLit, lit) * (0.96f + 0.06f * detail);
+            const Color rock = lerp(mountains.colors.rockShade, mountains.colors.rockLit, lit) *
+                               (0.85f + 0.3f * detail);
+            const Color snowy = lerp(mountains.colors.snowShade, mountains.colors.snowLit, lit) *
+                                (0.96f + 0.06f * detail);
             Color c = lerp(rock, snowy, snow);
-            const float mist =
-                range.mistAtFoot * smoothstep(static_cast<float>(range.foot - height * 0.45),
-                                              static_cast<float>(range.foot), fy);
-            c = lerp(c, range.haze, clamp01(range.hazeAmount + mist));
+            const float mist = mountains.mistAtFoot *
+                               smoothstep(static_cast<float>(mountains.foot - height * 0.45),
+                                          static_cast<float>(mountains.foot), fy);
+            c = lerp(c, mountains.haze, clamp01(mountains.hazeAmount + mist));
             const Color under = fromQRgb(line[x]);
             c = lerp(under, c, static_cast<float>(coverage));
             line[x] =
@@ -152,13 +169,13 @@ void paintRange(QImage& image, const Range& range)
     }
 }
 
-void paintFir(QPainter& painter, const Fir& fir, std::uint32_t seed)
+void paintFir(QPainter& painter, const Fir& fir, const FirPalette& palette, std::uint32_t seed)
 {
     Random rng(seed);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    auto hazed = [&](Color c) { return lerp(c, fir.haze, fir.hazeAmount); };
+    auto hazed = [&](Color c) { return lerp(c, palette.haze, fir.hazeAmount); };
     const double h = fir.height;
     const double trunkW = std::max(1.0, fir.width * 0.08);
     painter.setBrush(toQColor(hazed(hex(0x3a2a20))));
@@ -181,7 +198,7 @@ void paintFir(QPainter& painter, const Fir& fir, std::uint32_t seed)
             const double dip = (k % 2 ? -1 : 1) * h * 0.015 + rng.between(-0.01, 0.01) * h;
             tier.lineTo(px, bottom + dip - std::abs(px - cx) / half * h * -0.02);
         }
-        tier.quadTo(cx + half * 0.45, bottom - (bottom - top) * 0.45, i == tiers - 1 ? cx : cx,
+        tier.quadTo(cx + half * 0.45, bottom - (bottom - top) * 0.45, cx,
                     i == tiers - 1 ? fir.base.y() - h : top);
         tier.closeSubpath();
         QLinearGradient gradient(cx - half, top, cx + half, bottom);
@@ -202,8 +219,8 @@ void paintFir(QPainter& painter, const Fir& fir, std::uint32_t seed)
                         cx + half * 0.25 * fir.snowAmount, sTop + (bottom - sTop) * 0.55);
             snow.quadTo(cx + half * 0.1, sTop + (bottom - sTop) * 0.3, cx, sTop);
             QLinearGradient snowGradient(cx - half, sTop, cx + half * 0.3, bottom);
-            snowGradient.setColorAt(0.0, toQColor(hazed(fir.snow)));
-            snowGradient.setColorAt(1.0, toQColor(hazed(fir.snow * 0.8f)));
+            snowGradient.setColorAt(0.0, toQColor(hazed(palette.snow)));
+            snowGradient.setColorAt(1.0, toQColor(hazed(palette.snow * 0.8f)));
             painter.fillPath(snow, snowGradient);
         }
     }
@@ -252,24 +269,25 @@ Color rockAt(const RockStyle& style, int x, int y)
     return albedo * light * crack;
 }
 
-void paintClouds(QImage& image, const CloudStyle& style, const QRect& area, float fadeTop,
-                 float fadeBottom)
+void paintClouds(QImage& image, const Clouds& clouds)
 {
+    const QRect& area = clouds.area;
     const QRect reach = area.intersected(image.rect());
     for (int y = reach.top(); y <= reach.bottom(); ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         const float fy = static_cast<float>(y);
         const float fade =
-            smoothstep(float(area.top()), float(area.top()) + fadeTop, fy) *
-            (1.0f - smoothstep(float(area.bottom()) - fadeBottom, float(area.bottom()), fy));
+            smoothstep(float(area.top()), float(area.top()) + clouds.fadeTop, fy) *
+            (1.0f - smoothstep(float(area.bottom()) - clouds.fadeBottom, float(area.bottom()), fy));
         for (int x = reach.left(); x <= reach.right(); ++x) {
             const float fx = static_cast<float>(x);
             auto density = [&](float px, float py) {
                 const float n =
-                    fbm(px / float(style.scaleX), py / float(style.scaleY), 5, style.seed);
+                    fbm(px / float(clouds.scaleX), py / float(clouds.scaleY), 5, clouds.seed);
                 const float depth = clamp01((py - float(area.top())) / float(area.height()));
-                const float cover = style.cover + style.thickening * (depth - 0.5f);
-                return smoothstep(1.0f - cover - style.softness, 1.0f - cover + style.softness, n);
+                const float cover = clouds.cover + clouds.thickening * (depth - 0.5f);
+                return smoothstep(1.0f - cover - clouds.softness, 1.0f - cover + clouds.softness,
+                                  n);
             };
             const float d = density(fx, fy) * fade;
             if (d <= 0.001f) {
@@ -279,9 +297,9 @@ void paintClouds(QImage& image, const CloudStyle& style, const QRect& area, floa
             const float above = density(fx - 2, fy - 4) * fade;
             const float further = density(fx - 4, fy - 9) * fade;
             const float lit = clamp01(0.5f + (d - above) * 1.4f + (d - further) * 0.8f);
-            const Color c = lerp(style.shade, style.lit, lit);
+            const Color c = lerp(clouds.shade, clouds.lit, lit);
             const Color under = fromQRgb(line[x]);
-            const Color out = lerp(under, c, d * style.opacity);
+            const Color out = lerp(under, c, d);
             line[x] =
                 qRgb(int(std::lround(clamp01(out.r) * 255)), int(std::lround(clamp01(out.g) * 255)),
                      int(std::lround(clamp01(out.b) * 255)));
@@ -298,6 +316,24 @@ float caustic(float x, float y, float scale, std::uint32_t seed)
     const float la = 1.0f - smoothstep(0.0f, 0.035f, std::abs(a - 0.5f));
     const float lb = 1.0f - smoothstep(0.0f, 0.03f, std::abs(b - 0.5f));
     return clamp01(la + lb * 0.7f);
+}
+
+void paintBubbles(QPainter& painter, const Bubbles& bubbles)
+{
+    Random rng(bubbles.seed);
+    painter.setPen(Qt::NoPen);
+    for (int i = 0; i < bubbles.count; ++i) {
+        const double t = rng.uniform();
+        const QPointF at =
+            bubbles.from + bubbles.drift * t + QPointF(rng.between(-6, 6), rng.between(-4, 4));
+        const double r = bubbles.size * (0.5 + rng.uniform());
+        QRadialGradient g(at - QPointF(r * 0.3, r * 0.3), r);
+        g.setColorAt(0, toQColor(bubbles.colour, 0.9f));
+        g.setColorAt(0.7, toQColor(bubbles.colour * 0.6f, 0.35f));
+        g.setColorAt(1, toQColor(bubbles.colour, 0.0f));
+        painter.setBrush(g);
+        painter.drawEllipse(at, r, r);
+    }
 }
 
 } // namespace paint

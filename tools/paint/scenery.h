@@ -1,10 +1,11 @@
 #pragma once
 
-// Landscape and cave building blocks that several pictures share: skies, mountain ranges, fir
-// trees, clouds and lit rock.
+// Landscape and cave building blocks that several pictures share: skies, mountains, fir trees,
+// clouds, lit rock and rising bubbles.
 
 #include <QImage>
 #include <QPainter>
+#include <QRect>
 #include <cstdint>
 #include <vector>
 
@@ -12,8 +13,17 @@
 
 namespace paint {
 
-void paintSky(QImage& image, int top, int bottom, Color zenith, Color horizon, std::uint32_t seed,
-              float cloudiness);
+struct Sky {
+    int top = 0;
+    int bottom = 0;
+    Color zenith;
+    Color horizon;
+    std::uint32_t seed = 1;
+    // How much thin, high cloud streaks the sky, 0 to 1.
+    float cloudiness = 0;
+};
+
+void paintSky(QImage& image, const Sky& sky);
 
 struct Peak {
     double x;
@@ -22,46 +32,60 @@ struct Peak {
     double slopeRight;
 };
 
-struct Range {
+// The colours of snow and rock on a mountain's sunlit and shaded faces.
+struct MountainColors {
+    Color snowLit;
+    Color snowShade;
+    Color rockLit;
+    Color rockShade;
+};
+
+inline constexpr MountainColors kDaylitMountains = {hex(0xf4f6fa), hex(0x9aaecb), hex(0x7b7d86),
+                                                    hex(0x3c4355)};
+
+// A range of peaks standing on a common foot line.
+struct Mountains {
     std::uint32_t seed = 1;
     std::vector<Peak> peaks;
     double foot = 0;
     double craggy = 6;
-    Color snowLit = hex(0xf4f6fa);
-    Color snowShade = hex(0x9aaecb);
-    Color rockLit = hex(0x7b7d86);
-    Color rockShade = hex(0x3c4355);
-    Color haze = hex(0xc8d6e6);
-    float hazeAmount = 0;
-    float mistAtFoot = 0.6f;
-    // How far below the ridge the snow reaches, as a share of the mountain's height.
-    float snowReach = 0.7f;
-    // Sunlight from the left when negative, from the right when positive.
-    float sunSide = -1;
-    // Zero lets snow follow the ridge line down every flank; one makes it stop at an altitude.
-    float snowByAltitude = 0;
     // Typical width of the spurs and gullies running down the flanks, in pixels.
     double spurWidth = 18;
     // Largest step of the broken, self-similar ridge detail, in pixels; zero keeps the flanks
     // as smooth as the peaks describe them.
     double fractal = 0;
+    MountainColors colors = kDaylitMountains;
+    // The air between the viewer and the range, and how much of it the range is seen through.
+    Color haze = hex(0xc8d6e6);
+    float hazeAmount = 0;
+    float mistAtFoot = 0.6f;
+    // How far below the ridge the snow reaches, as a share of the mountain's height.
+    float snowReach = 0.7f;
+    // Zero lets snow follow the ridge line down every flank; one makes it stop at an altitude.
+    float snowByAltitude = 0;
+    // Sunlight from the left when negative, from the right when positive.
+    float sunSide = -1;
 };
 
-void paintRange(QImage& image, const Range& range);
+void paintMountains(QImage& image, const Mountains& mountains);
 
 struct Fir {
     QPointF base;
     double height;
     double width;
     Color needles;
-    Color snow;
     float snowAmount;
-    // Mixes the whole tree towards this colour with distance.
-    Color haze;
+    // How far the whole tree is mixed towards the haze of its stand, with distance.
     float hazeAmount;
 };
 
-void paintFir(QPainter& painter, const Fir& fir, std::uint32_t seed);
+// What a whole stand of firs shares: the snow on their branches and the air they are seen through.
+struct FirPalette {
+    Color snow;
+    Color haze;
+};
+
+void paintFir(QPainter& painter, const Fir& fir, const FirPalette& palette, std::uint32_t seed);
 
 struct PointLight {
     QPointF at;
@@ -87,21 +111,35 @@ Color rockAt(const RockStyle& style, int x, int y);
 // Rippling lines of focused light, for water surfaces and the stones under them; 0..1.
 float caustic(float x, float y, float scale, std::uint32_t seed);
 
-// Soft clouds from thresholded noise, brighter on their upper sides where the sky light falls.
-struct CloudStyle {
+// A layer of soft clouds from thresholded noise, brighter on their upper sides where the sky light
+// falls, fading in and out at the top and bottom of its area.
+struct Clouds {
     std::uint32_t seed = 3;
+    QRect area;
+    float fadeTop = 0;
+    float fadeBottom = 0;
     double scaleX = 80;
     double scaleY = 30;
     float cover = 0.5f;
     float softness = 0.15f;
     Color lit = hex(0xffffff);
     Color shade = hex(0xa8b4c6);
-    float opacity = 1.0f;
     // Clouds thicken towards the bottom of their area by this much, for a sea of cloud.
     float thickening = 0.0f;
 };
 
-void paintClouds(QImage& image, const CloudStyle& style, const QRect& area, float fadeTop,
-                 float fadeBottom);
+void paintClouds(QImage& image, const Clouds& clouds);
+
+// A trail of bubbles scattered along a drift from where they start.
+struct Bubbles {
+    QPointF from;
+    QPointF drift;
+    int count;
+    double size;
+    Color colour;
+    std::uint32_t seed;
+};
+
+void paintBubbles(QPainter& painter, const Bubbles& bubbles);
 
 } // namespace paint
