@@ -32,11 +32,6 @@ QPointF unit(QPointF v)
     return len > 0 ? v / len : QPointF(0, 0);
 }
 
-double dot(QPointF a, QPointF b)
-{
-    return a.x() * b.x() + a.y() * b.y();
-}
-
 Color lit(Color base, const Lighting& light, float amount)
 {
     return (base * light.tint) * (light.level * amount);
@@ -48,7 +43,7 @@ void paintLimb(QPainter& painter, QPointF a, QPointF b, double wa, double wb, Co
 {
     const QPointF along = unit(b - a);
     QPointF normal(-along.y(), along.x());
-    if (dot(normal, light.towardsLight) < 0) {
+    if (QPointF::dotProduct(normal, light.towardsLight) < 0) {
         normal = -normal;
     }
     QPainterPath path;
@@ -148,7 +143,7 @@ void paintTorso(QPainter& painter, const Pose& pose, Outfit outfit, const Lighti
     body.closeSubpath();
 
     const Color cloth = outfit == Outfit::Winter ? jacket : swimsuit;
-    const double side = dot(across, light.towardsLight) > 0 ? 1.0 : -1.0;
+    const double side = QPointF::dotProduct(across, light.towardsLight) > 0 ? 1.0 : -1.0;
     const QPointF centre = (hipMid + shoulderMid) / 2;
     const double halfWidth = std::hypot(pose.joints.shoulder[1].x() - pose.joints.shoulder[0].x(),
                                         pose.joints.shoulder[1].y() - pose.joints.shoulder[0].y()) /
