@@ -324,8 +324,9 @@ void paintBubbles(QPainter& painter, const Bubbles& bubbles)
     painter.setPen(Qt::NoPen);
     for (int i = 0; i < bubbles.count; ++i) {
         const double t = rng.uniform();
-        const QPointF at =
-            bubbles.from + bubbles.drift * t + QPointF(rng.between(-6, 6), rng.between(-4, 4));
+        const double dy = rng.between(-4, 4);
+        const double dx = rng.between(-6, 6);
+        const QPointF at = bubbles.from + bubbles.drift * t + QPointF(dx, dy);
         const double r = bubbles.size * (0.5 + rng.uniform());
         QRadialGradient g(at - QPointF(r * 0.3, r * 0.3), r);
         g.setColorAt(0, toQColor(bubbles.colour, 0.9f));
