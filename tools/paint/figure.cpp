@@ -4,27 +4,26 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <cmath>
-#include <numbers>
 
 namespace paint {
 
 namespace {
 
 // Her palette, chosen to stand out warm against snow, stone and green water alike.
-const Color jacket = hex(0xc4562b);
-const Color jacketTrim = hex(0x7a2e18);
-const Color trousers = hex(0x2c3446);
-const Color boots = hex(0x4a3020);
-const Color cap = hex(0x1f6f78);
-const Color capRib = hex(0x16545b);
-const Color pompom = hex(0xf1e6cf);
-const Color scarf = hex(0xe0b443);
-const Color scarfStripe = hex(0x8c2f3a);
-const Color mitten = hex(0x1f6f78);
-const Color skin = hex(0xe3b28f);
-const Color hair = hex(0x3b2419);
-const Color swimsuit = hex(0x1d2a33);
-const Color swimCap = hex(0x2a3e48);
+constexpr Color kJacket = hex(0xc4562b);
+constexpr Color kJacketTrim = hex(0x7a2e18);
+constexpr Color kTrousers = hex(0x2c3446);
+constexpr Color kBoots = hex(0x4a3020);
+constexpr Color kCap = hex(0x1f6f78);
+constexpr Color kCapRib = hex(0x16545b);
+constexpr Color kPompom = hex(0xf1e6cf);
+constexpr Color kScarf = hex(0xe0b443);
+constexpr Color kScarfStripe = hex(0x8c2f3a);
+constexpr Color kMitten = hex(0x1f6f78);
+constexpr Color kSkin = hex(0xe3b28f);
+constexpr Color kHair = hex(0x3b2419);
+constexpr Color kSwimsuit = hex(0x1d2a33);
+constexpr Color kSwimCap = hex(0x2a3e48);
 
 QPointF unit(QPointF v)
 {
@@ -65,6 +64,8 @@ void paintLimb(QPainter& painter, QPointF a, QPointF b, double wa, double wb, Co
     painter.fillPath(path, gradient);
 }
 
+// A round part such as a hand, the head or the pompom, shaded like a ball lit from the light's
+// side.
 void paintEllipsoid(QPainter& painter, QPointF c, double rx, double ry, Color base,
                     const Lighting& light)
 {
@@ -83,7 +84,7 @@ void paintLeg(QPainter& painter, const Pose& pose, int side, Outfit outfit, cons
 {
     const double r = pose.headRadius;
     // Under water she wears a full dark suit, so only her hands and face show skin.
-    const Color cloth = outfit == Outfit::Winter ? trousers : swimsuit;
+    const Color cloth = outfit == Outfit::Winter ? kTrousers : kSwimsuit;
     paintLimb(painter, pose.joints.hip[side], pose.joints.knee[side], r * 1.05, r * 0.85, cloth,
               light);
     paintLimb(painter, pose.joints.knee[side], pose.joints.foot[side], r * 0.85, r * 0.65, cloth,
@@ -92,19 +93,19 @@ void paintLeg(QPainter& painter, const Pose& pose, int side, Outfit outfit, cons
         // Boots: a short shaft and a foot pointing where the toes face.
         const QPointF ankle = pose.joints.foot[side];
         const QPointF shin = unit(pose.joints.knee[side] - ankle);
-        paintLimb(painter, ankle + shin * r * 0.9, ankle, r * 0.85, r * 0.8, boots, light);
+        paintLimb(painter, ankle + shin * r * 0.9, ankle, r * 0.85, r * 0.8, kBoots, light);
         const QPointF toe = ankle + pose.toes * r * 0.9;
-        paintLimb(painter, ankle, toe, r * 0.8, r * 0.6, boots, light);
+        paintLimb(painter, ankle, toe, r * 0.8, r * 0.6, kBoots, light);
     } else {
         const QPointF ankle = pose.joints.foot[side];
-        paintLimb(painter, ankle, ankle + pose.toes * r * 1.1, r * 0.6, r * 0.5, swimsuit, light);
+        paintLimb(painter, ankle, ankle + pose.toes * r * 1.1, r * 0.6, r * 0.5, kSwimsuit, light);
     }
 }
 
 void paintArm(QPainter& painter, const Pose& pose, int side, Outfit outfit, const Lighting& light)
 {
     const double r = pose.headRadius;
-    const Color sleeve = outfit == Outfit::Winter ? jacket : swimsuit;
+    const Color sleeve = outfit == Outfit::Winter ? kJacket : kSwimsuit;
     paintLimb(painter, pose.joints.shoulder[side], pose.joints.elbow[side], r * 0.85, r * 0.72,
               sleeve, light);
     paintLimb(painter, pose.joints.elbow[side], pose.joints.hand[side], r * 0.72, r * 0.6, sleeve,
@@ -113,10 +114,10 @@ void paintArm(QPainter& painter, const Pose& pose, int side, Outfit outfit, cons
         // A darker cuff, then a mitten.
         const QPointF wrist = pose.joints.hand[side] +
                               unit(pose.joints.elbow[side] - pose.joints.hand[side]) * r * 0.5;
-        paintLimb(painter, wrist, pose.joints.hand[side], r * 0.68, r * 0.62, jacketTrim, light);
-        paintEllipsoid(painter, pose.joints.hand[side], r * 0.42, r * 0.42, mitten, light);
+        paintLimb(painter, wrist, pose.joints.hand[side], r * 0.68, r * 0.62, kJacketTrim, light);
+        paintEllipsoid(painter, pose.joints.hand[side], r * 0.42, r * 0.42, kMitten, light);
     } else {
-        paintEllipsoid(painter, pose.joints.hand[side], r * 0.32, r * 0.32, skin, light);
+        paintEllipsoid(painter, pose.joints.hand[side], r * 0.32, r * 0.32, kSkin, light);
     }
 }
 
@@ -142,7 +143,7 @@ void paintTorso(QPainter& painter, const Pose& pose, Outfit outfit, const Lighti
     body.quadTo(shoulderMid - down * r * 0.35, pose.joints.shoulder[0] - across * r * 0.3);
     body.closeSubpath();
 
-    const Color cloth = outfit == Outfit::Winter ? jacket : swimsuit;
+    const Color cloth = outfit == Outfit::Winter ? kJacket : kSwimsuit;
     const double side = QPointF::dotProduct(across, light.towardsLight) > 0 ? 1.0 : -1.0;
     const QPointF centre = (hipMid + shoulderMid) / 2;
     const double halfWidth = std::hypot(pose.joints.shoulder[1].x() - pose.joints.shoulder[0].x(),
@@ -161,10 +162,10 @@ void paintTorso(QPainter& painter, const Pose& pose, Outfit outfit, const Lighti
         // The hem band and a zip give the jacket its shape without any fuss.
         painter.save();
         painter.setClipPath(body);
-        painter.setPen(QPen(toQColor(lit(jacketTrim, light, 1.0f)), r * 0.5));
+        painter.setPen(QPen(toQColor(lit(kJacketTrim, light, 1.0f)), r * 0.5));
         painter.drawLine(pose.joints.hip[0] - across * r * 2 + down * (hemDrop - r * 0.1),
                          pose.joints.hip[1] + across * r * 2 + down * (hemDrop - r * 0.1));
-        painter.setPen(QPen(toQColor(lit(jacketTrim, light, 0.9f)), r * 0.12));
+        painter.setPen(QPen(toQColor(lit(kJacketTrim, light, 0.9f)), r * 0.12));
         painter.drawLine(shoulderMid + down * r * 0.2, hipMid + down * hemDrop);
         painter.restore();
     }
@@ -177,15 +178,15 @@ void paintScarf(QPainter& painter, const Pose& pose, const Lighting& light)
     const QPointF down = unit((pose.joints.hip[0] + pose.joints.hip[1]) / 2 - pose.joints.neck);
     // The loop around the neck.
     paintLimb(painter, pose.joints.neck - across * r * 0.75 + down * r * 0.1,
-              pose.joints.neck + across * r * 0.75 + down * r * 0.1, r * 0.85, r * 0.85, scarf,
+              pose.joints.neck + across * r * 0.75 + down * r * 0.1, r * 0.85, r * 0.85, kScarf,
               light);
     // One end hangs down the chest, striped near its fringe.
     const QPointF top = pose.joints.neck + across * r * 0.35 + down * r * 0.3;
     const QPointF bottom = top + down * r * 2.2 + across * r * 0.2;
-    paintLimb(painter, top, bottom, r * 0.6, r * 0.55, scarf, light);
+    paintLimb(painter, top, bottom, r * 0.6, r * 0.55, kScarf, light);
     const QPointF stripe = top + (bottom - top) * 0.7;
     paintLimb(painter, stripe - down * r * 0.1, stripe + down * r * 0.12, r * 0.6, r * 0.58,
-              scarfStripe, light);
+              kScarfStripe, light);
 }
 
 void paintHead(QPainter& painter, const Pose& pose, Outfit outfit, const Lighting& light)
@@ -195,11 +196,11 @@ void paintHead(QPainter& painter, const Pose& pose, Outfit outfit, const Lightin
     const QPointF side(-up.y(), up.x());
     if (outfit == Outfit::Winter) {
         // A short bob of hair shows below the cap at the back of the neck.
-        paintEllipsoid(painter, pose.joints.head - up * r * 0.35, r * 1.0, r * 0.8, hair, light);
+        paintEllipsoid(painter, pose.joints.head - up * r * 0.35, r * 1.0, r * 0.8, kHair, light);
     }
-    paintEllipsoid(painter, pose.joints.head, r * 0.85, r, skin, light);
+    paintEllipsoid(painter, pose.joints.head, r * 0.85, r, kSkin, light);
 
-    const Color hat = outfit == Outfit::Winter ? cap : swimCap;
+    const Color hat = outfit == Outfit::Winter ? kCap : kSwimCap;
     QPainterPath dome;
     dome.moveTo(pose.joints.head - side * r * 0.98 + up * r * 0.05);
     dome.cubicTo(pose.joints.head - side * r * 1.0 + up * r * 1.2,
@@ -219,16 +220,16 @@ void paintHead(QPainter& painter, const Pose& pose, Outfit outfit, const Lightin
         // Knitted ribs, a folded brim and a pompom make it a winter cap at a glance.
         painter.save();
         painter.setClipPath(dome);
-        painter.setPen(QPen(toQColor(lit(capRib, light, 0.9f)), std::max(1.0, r * 0.1)));
+        painter.setPen(QPen(toQColor(lit(kCapRib, light, 0.9f)), std::max(1.0, r * 0.1)));
         for (int i = -3; i <= 3; ++i) {
             const QPointF base = pose.joints.head + side * (r * 0.28 * i) + up * r * 0.1;
             painter.drawLine(base, pose.joints.head + side * (r * 0.12 * i) + up * r * 1.1);
         }
         painter.restore();
         paintLimb(painter, pose.joints.head - side * r * 0.95 + up * r * 0.2,
-                  pose.joints.head + side * r * 0.95 + up * r * 0.2, r * 0.42, r * 0.42, capRib,
+                  pose.joints.head + side * r * 0.95 + up * r * 0.2, r * 0.42, r * 0.42, kCapRib,
                   light);
-        paintEllipsoid(painter, pose.joints.head + up * r * 1.12, r * 0.42, r * 0.42, pompom,
+        paintEllipsoid(painter, pose.joints.head + up * r * 1.12, r * 0.42, r * 0.42, kPompom,
                        light);
     }
 }
@@ -240,6 +241,7 @@ void paintFigure(QPainter& painter, const Pose& pose, Outfit outfit, const Light
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
+    // Back to front: the far limbs, the body, then the near arm over it.
     const int far = pose.farSide;
     const int near = 1 - far;
     paintArm(painter, pose, far, outfit, light);
@@ -250,7 +252,7 @@ void paintFigure(QPainter& painter, const Pose& pose, Outfit outfit, const Light
         paintScarf(painter, pose, light);
     } else {
         paintLimb(painter, pose.joints.neck, pose.joints.head, pose.headRadius * 0.6,
-                  pose.headRadius * 0.6, skin, light);
+                  pose.headRadius * 0.6, kSkin, light);
     }
     paintHead(painter, pose, outfit, light);
     paintArm(painter, pose, near, outfit, light);

@@ -10,11 +10,10 @@ namespace paint {
 
 namespace {
 
-// A contrast of 3 is what every single pixel under a text must reach; the mean aims above the
-// 4.5 that reading needs, but never beyond what the text colour allows against black or white.
-constexpr double pixelContrast = 3.3;
-constexpr double meanContrast = 5.3;
-constexpr double featherMax = 14.0;
+// Settling aims a little above what every pixel under a text must reach, and for the mean as set
+// by kMeanContrastAim, but never beyond what the text colour allows against black or white.
+constexpr double kPixelContrastAim = 3.3;
+constexpr double kFeatherMax = 14.0;
 
 const rt::FormDesign* const kDesigns[] = {
     &quelmo::designs::form1, &quelmo::designs::form2, &quelmo::designs::form3,
@@ -68,28 +67,29 @@ double distanceOutside(const QRect& r, int x, int y)
     return std::hypot(dx, dy);
 }
 
-struct Linear {
+// Light in linear units, where scaling a colour scales its luminance by the same factor.
+struct LinearRgb {
     double r;
     double g;
     double b;
 };
 
-Linear toLinear(QRgb c)
+LinearRgb toLinear(QRgb c)
 {
     return {srgbToLinear(qRed(c) / 255.0), srgbToLinear(qGreen(c) / 255.0),
             srgbToLinear(qBlue(c) / 255.0)};
 }
 
-QRgb fromLinear(Linear c)
+QRgb fromLinear(LinearRgb c)
 {
-    auto ch = [](double v) {
+    auto channel = [](double v) {
         return std::clamp(
             static_cast<int>(std::lround(linearToSrgb(std::clamp(v, 0.0, 1.0)) * 255)), 0, 255);
     };
-    return qRgb(ch(c.r), ch(c.g), ch(c.b));
+    return qRgb(channel(c.r), channel(c.g), channel(c.b));
 }
 
-double lum(Linear c)
+double linearLuminance(LinearRgb c)
 {
     return 0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b;
 }
@@ -97,7 +97,7 @@ double lum(Linear c)
 // Applies a per-pixel change inside the box and, fading with distance, in a margin around it so
 // the settled area blends into the scene instead of showing a hard rectangle.
 template <typename Change>
-void around(QImage& image, const QRect& box, double feather, Change change)
+void changeAround(QImage& image, const QRect& box, double feather, Change change)
 {
     const int margin = static_cast<int>(std::ceil(feather));
     const QRect reach = box.adjusted(-margin, -margin, margin, margin)
@@ -130,7 +130,7 @@ double meanLuminance(const QImage& image, const QRect& box)
 double featherFor(const Backdrop& backdrop, const TextArea& area)
 {
     // Where a light and a dark area nearly touch, the fade must end before it spoils the other.
-    double feather = featherMax;
+    double feather = kFeatherMax;
     const QRect mine = visibleBox(area, backdrop.client);
     for (const TextArea& other : backdrop.areas) {
         if (needsDark(other.text) == needsDark(area.text)) {
@@ -148,11 +148,11 @@ void settleDark(QImage& image, const QRect& box, double feather, double textLum,
 {
     const double best = contrast(textLum, 0.0) * 0.96;
     const double target = std::min(aim, best);
-    const double pixelCap = (textLum + 0.05) / std::min(pixelContrast, best) - 0.05;
+    const double pixelCap = (textLum + 0.05) / std::min(kPixelContrastAim, best) - 0.05;
     const double meanCap = (textLum + 0.05) / target - 0.05;
     // First tame single bright spots with a soft knee, so highlights roll off instead of clipping.
-    around(image, box, feather, [&](Linear c, double w) {
-        const double l = lum(c);
+    changeAround(image, box, feather, [&](LinearRgb c, double w) {
+        const double l = linearLuminance(c);
         const double cap = std::exp(std::log(pixelCap) * w);
         const double knee = cap * 0.6;
         if (l <= knee) {
@@ -160,7 +160,7 @@ void settleDark(QImage& image, const QRect& box, double feather, double textLum,
         }
         const double soft = knee + (cap - knee) * (1.0 - std::exp(-(l - knee) / (cap - knee)));
         const double k = soft / l;
-        return Linear{c.r * k, c.g * k, c.b * k};
+        return LinearRgb{c.r * k, c.g * k, c.b * k};
     });
     for (int round = 0; round < 8; ++round) {
         const double mean = meanLuminance(image, box);
@@ -168,9 +168,9 @@ void settleDark(QImage& image, const QRect& box, double feather, double textLum,
             break;
         }
         const double gain = meanCap / mean * 0.97;
-        around(image, box, feather, [&](Linear c, double w) {
+        changeAround(image, box, feather, [&](LinearRgb c, double w) {
             const double k = std::pow(gain, w);
-            return Linear{c.r * k, c.g * k, c.b * k};
+            return LinearRgb{c.r * k, c.g * k, c.b * k};
         });
     }
 }
@@ -179,17 +179,17 @@ void settleLight(QImage& image, const QRect& box, double feather, double textLum
 {
     const double best = contrast(textLum, 1.0) * 0.96;
     const double target = std::min(aim, best);
-    const double pixelFloor = std::min(pixelContrast, best) * (textLum + 0.05) - 0.05;
+    const double pixelFloor = std::min(kPixelContrastAim, best) * (textLum + 0.05) - 0.05;
     const double meanFloor = target * (textLum + 0.05) - 0.05;
     // Lifting towards white keeps a pixel's hue while raising it over the floor.
-    around(image, box, feather, [&](Linear c, double w) {
-        const double l = lum(c);
+    changeAround(image, box, feather, [&](LinearRgb c, double w) {
+        const double l = linearLuminance(c);
         const double floor = pixelFloor * w;
         if (l >= floor) {
             return c;
         }
         const double a = (floor - l) / (1.0 - l);
-        return Linear{c.r + (1 - c.r) * a, c.g + (1 - c.g) * a, c.b + (1 - c.b) * a};
+        return LinearRgb{c.r + (1 - c.r) * a, c.g + (1 - c.g) * a, c.b + (1 - c.b) * a};
     });
     for (int round = 0; round < 8; ++round) {
         const double mean = meanLuminance(image, box);
@@ -197,9 +197,9 @@ void settleLight(QImage& image, const QRect& box, double feather, double textLum
             break;
         }
         const double a = std::min(1.0, (meanFloor - mean) / (1.0 - mean) * 1.1 + 0.002);
-        around(image, box, feather, [&](Linear c, double w) {
+        changeAround(image, box, feather, [&](LinearRgb c, double w) {
             const double k = a * w;
-            return Linear{c.r + (1 - c.r) * k, c.g + (1 - c.g) * k, c.b + (1 - c.b) * k};
+            return LinearRgb{c.r + (1 - c.r) * k, c.g + (1 - c.g) * k, c.b + (1 - c.b) * k};
         });
     }
 }
@@ -233,11 +233,6 @@ Backdrop backdrop(const QString& file)
         }
     }
     return {{}, file, {}, {}};
-}
-
-void settleTexts(QImage& image, const Backdrop& backdrop)
-{
-    settleTexts(image, backdrop, meanContrast);
 }
 
 void settleTexts(QImage& image, const Backdrop& backdrop, double aim)
@@ -278,7 +273,7 @@ std::vector<AreaReport> inspect(const QImage& image, const Backdrop& backdrop)
             for (int x = box.left(); x <= box.right(); ++x) {
                 const double l = luminance(line[x]);
                 sum += l;
-                passing += contrast(l, textLum) >= 3.0 ? 1 : 0;
+                passing += contrast(l, textLum) >= kReadablePixelContrast ? 1 : 0;
             }
         }
         const double count = static_cast<double>(box.width()) * box.height();

@@ -31,24 +31,35 @@ const std::vector<Backdrop>& backdrops();
 // The window that shows this picture; a picture no window shows, such as a button's, has no texts.
 Backdrop backdrop(const QString& file);
 
+// Reading needs a mean contrast of 4.5 under a text, and 3 at nearly every pixel under it.
+inline constexpr double kReadableMeanContrast = 4.5;
+inline constexpr double kReadablePixelContrast = 3.0;
+inline constexpr double kReadablePixelShare = 0.95;
+// The mean contrast settling aims for, well above what reading needs.
+inline constexpr double kMeanContrastAim = 5.3;
+
 // Darkens or lightens the picture under each text just enough, fading out softly around the box.
-void settleTexts(QImage& image, const Backdrop& backdrop);
-// The same with a lower mean contrast to aim for, still above what reading needs, for a scene
-// that is painted dark enough under its texts and should not be darkened any further.
-void settleTexts(QImage& image, const Backdrop& backdrop, double aim);
+// A scene that is painted dark enough under its texts may aim lower, still above what reading
+// needs, so it is not darkened any further.
+void settleTexts(QImage& image, const Backdrop& backdrop, double aim = kMeanContrastAim);
 
 struct AreaReport {
     QString label;
     QRect box;
     QColor text;
     double meanContrast = 0;
+    // The share of pixels under the text at the readable pixel contrast or more.
     double passing = 0;
 
-    // Reading needs a mean contrast of 4.5, and nearly every pixel at 3 or more.
-    bool readable() const { return meanContrast >= 4.5 && passing >= 0.95; }
+    bool readable() const
+    {
+        return meanContrast >= kReadableMeanContrast && passing >= kReadablePixelShare;
+    }
 };
 
+// One report for each text area, in the order of the backdrop's areas.
 std::vector<AreaReport> inspect(const QImage& image, const Backdrop& backdrop);
+// The contrast ratio between two relative luminances, from 1 to 21.
 double contrast(double lumA, double lumB);
 
 } // namespace paint
