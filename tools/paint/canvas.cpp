@@ -28,6 +28,12 @@ QColor toQColor(Color c, float alpha)
     return QColor::fromRgbF(clamp01(c.r), clamp01(c.g), clamp01(c.b), clamp01(alpha));
 }
 
+QRgb toQRgb(Color c)
+{
+    auto channel = [](float v) { return static_cast<int>(std::lround(clamp01(v) * 255)); };
+    return qRgb(channel(c.r), channel(c.g), channel(c.b));
+}
+
 Color fromQRgb(QRgb c)
 {
     return {static_cast<float>(qRed(c)) / 255.0f, static_cast<float>(qGreen(c)) / 255.0f,
@@ -266,10 +272,9 @@ void boxBlur(QImage& image, int radius)
     }
 }
 
-void composite(QImage& target, const QImage& layer, double opacity, QPainter::CompositionMode mode)
+void composite(QImage& target, const QImage& layer, QPainter::CompositionMode mode)
 {
     QPainter painter(&target);
-    painter.setOpacity(opacity);
     painter.setCompositionMode(mode);
     painter.drawImage(0, 0, layer);
 }
@@ -286,9 +291,7 @@ void shade(QImage& image, const QImage& mask, const Shader& shader)
             }
             const Color under = fromQRgb(line[x]);
             const Color over = lerp(under, shader(x, y, under), static_cast<float>(a) / 255.0f);
-            line[x] = qRgb(static_cast<int>(std::lround(clamp01(over.r) * 255)),
-                           static_cast<int>(std::lround(clamp01(over.g) * 255)),
-                           static_cast<int>(std::lround(clamp01(over.b) * 255)));
+            line[x] = toQRgb(over);
         }
     }
 }
@@ -318,9 +321,7 @@ void addGlow(QImage& image, QPointF centre, double rx, double ry, Color colour, 
             const Color out{1 - (1 - under.r) * (1 - clamp01(add.r)),
                             1 - (1 - under.g) * (1 - clamp01(add.g)),
                             1 - (1 - under.b) * (1 - clamp01(add.b))};
-            line[x] = qRgb(static_cast<int>(std::lround(out.r * 255)),
-                           static_cast<int>(std::lround(out.g * 255)),
-                           static_cast<int>(std::lround(out.b * 255)));
+            line[x] = toQRgb(out);
         }
     }
 }

@@ -47,6 +47,8 @@ constexpr Color hex(std::uint32_t rgb)
 
 Color lerp(Color a, Color b, float t);
 QColor toQColor(Color c, float alpha = 1.0f);
+// To and from 8-bit pixels, clamping each channel.
+QRgb toQRgb(Color c);
 Color fromQRgb(QRgb c);
 float clamp01(float v);
 float smoothstep(float edge0, float edge1, float x);
@@ -67,7 +69,9 @@ private:
     std::uint64_t m_state;
 };
 
+// A repeatable value in 0..1 for each grid cell and seed.
 float hashUnit(int x, int y, std::uint32_t seed);
+// Smooth noise in 0..1 with detail at every scale: octaves of value noise, each half as strong.
 float fbm(float x, float y, int octaves, std::uint32_t seed);
 
 // The two nearest feature points of a jittered grid: the gap between their distances draws mortar
@@ -84,15 +88,17 @@ CellNoise cellNoise(float x, float y, std::uint32_t seed);
 
 double srgbToLinear(double c);
 double linearToSrgb(double c);
+// The relative luminance of a pixel, 0 for black to 1 for white, as contrast ratios use it.
 double luminance(QRgb c);
 
 // A black picture to paint a scene on.
 QImage blank(int width, int height);
+// A transparent layer to draw a mask or an overlay on.
 QImage makeLayer(int width, int height);
+// The coverage of a path as a mask, its edge softened by a blur when feather is above zero.
 QImage maskOf(QSize size, const QPainterPath& path, int feather = 0);
 void boxBlur(QImage& image, int radius);
-void composite(QImage& target, const QImage& layer, double opacity = 1.0,
-               QPainter::CompositionMode mode = QPainter::CompositionMode_SourceOver);
+void composite(QImage& target, const QImage& layer, QPainter::CompositionMode mode);
 
 using Shader = std::function<Color(int x, int y, Color under)>;
 // Runs the shader where the mask has coverage and blends its result in by that coverage.
@@ -103,7 +109,7 @@ void addGlow(QImage& image, QPointF centre, double rx, double ry, Color colour, 
 void addGrain(QImage& image, std::uint32_t seed, double amount);
 void vignette(QImage& image, double strength, QPointF centre);
 
-// Fills a shape with a vertical or along-a-line gradient in one call, the most common need.
+// Fills a shape with a gradient between two colours from one point to another.
 void fillGradient(QPainter& painter, const QPainterPath& path, QPointF from, QPointF to, Color a,
                   Color b);
 

@@ -5,6 +5,7 @@
 #include <QRadialGradient>
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "canvas.h"
@@ -14,13 +15,31 @@ namespace paint {
 namespace {
 
 // Index 0 stays black: transparent pixels carry it, so the mask alone decides what shows.
-const std::array<QRgb, 16> iconPalette = {
+const std::array<QRgb, 16> kIconPalette = {
     qRgb(0, 0, 0),       qRgb(20, 37, 74),    qRgb(29, 58, 110),   qRgb(44, 81, 144),
     qRgb(63, 111, 176),  qRgb(106, 154, 214), qRgb(169, 196, 230), qRgb(214, 228, 245),
     qRgb(255, 255, 255), qRgb(43, 50, 64),    qRgb(74, 85, 104),   qRgb(113, 125, 146),
     qRgb(255, 213, 74),  qRgb(255, 243, 176), qRgb(196, 150, 40),  qRgb(11, 16, 32),
 };
-const std::array<QRgb, 2> monoPalette = {qRgb(0, 0, 0), qRgb(255, 255, 255)};
+const std::array<QRgb, 2> kTwoTonePalette = {qRgb(0, 0, 0), qRgb(255, 255, 255)};
+
+// A two-colour image for the oldest displays, then sixteen colours at two sizes.
+struct IconEntry {
+    int size;
+    bool twoTone;
+    std::span<const QRgb> palette;
+};
+
+const IconEntry kEntries[] = {
+    {32, true, kTwoTonePalette},
+    {32, false, kIconPalette},
+    {16, false, kIconPalette},
+};
+
+int bitsFor(std::span<const QRgb> palette)
+{
+    return palette.size() == 2 ? 1 : 4;
+}
 
 void put16(QByteArray& out, int v)
 {
@@ -40,8 +59,9 @@ int rowBytes(int width, int bits)
     return ((width * bits + 31) / 32) * 4;
 }
 
-int nearest(QRgb c, const QRgb* palette, int count)
+int nearest(QRgb c, std::span<const QRgb> palette)
 {
+    const int count = static_cast<int>(palette.size());
     int best = 0;
     long bestDistance = -1;
     // Index 0 is kept for transparent pixels; opaque ones choose among the rest when there are.
@@ -59,8 +79,10 @@ int nearest(QRgb c, const QRgb* palette, int count)
 }
 
 // One image of the icon: header with doubled height, palette, colour bits, then the mask.
-QByteArray iconImage(const QImage& art, int bits, const QRgb* palette, int colours)
+QByteArray iconImage(const QImage& art, std::span<const QRgb> palette)
 {
+    const int bits = bitsFor(palette);
+    const int colours = static_cast<int>(palette.size());
     const QImage image = art.convertToFormat(QImage::Format_ARGB32);
     const int w = image.width();
     const int h = image.height();
@@ -92,7 +114,7 @@ QByteArray iconImage(const QImage& art, int bits, const QRgb* palette, int colou
         for (int x = 0; x < w; ++x) {
             const QRgb c = image.pixel(x, y);
             const bool opaque = qAlpha(c) >= 128;
-            const int index = opaque ? nearest(c, palette, colours) : 0;
+            const int index = opaque ? nearest(c, palette) : 0;
             if (!opaque) {
                 maskBits[x / 8] = static_cast<char>(maskBits[x / 8] | (0x80 >> (x % 8)));
             }
@@ -118,15 +140,12 @@ QImage reduced(const QImage& large, int size)
         .convertToFormat(QImage::Format_ARGB32);
 }
 
-// The icon's motif, painted large with a transparent surround, to be reduced to icon sizes;
+// The icon's motif is painted large with a transparent surround, to be reduced to icon sizes;
 // the two-tone version keeps only shapes that survive being cut down to black and white.
-QImage paintIconMotif(int size, bool twoTone)
+
+// A round night sky that the rest is clipped to.
+void paintDisc(QPainter& p, double s, bool twoTone)
 {
-    QImage image = makeLayer(size, size);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    const double s = size;
     QPainterPath disc;
     disc.addEllipse(QPointF(s / 2, s / 2), s * 0.48, s * 0.48);
     if (twoTone) {
@@ -138,7 +157,11 @@ QImage paintIconMotif(int size, bool twoTone)
         p.fillPath(disc, sky);
     }
     p.setClipPath(disc);
+}
 
+// A peak with a shoulder to its right, snow on both tops.
+void paintMountain(QPainter& p, double s, bool twoTone)
+{
     QPainterPath mountain;
     mountain.moveTo(-0.05 * s, 0.95 * s);
     mountain.lineTo(0.44 * s, 0.26 * s);
@@ -165,7 +188,7 @@ QImage paintIconMotif(int size, bool twoTone)
     smallSnow.lineTo(0.66 * s, 0.47 * s);
     smallSnow.closeSubpath();
     if (twoTone) {
-        // In black and white the mountain is an outline, its snow solid and the star bright.
+        // In black and white the mountain is an outline and its snow solid.
         p.strokePath(mountain,
                      QPen(Qt::white, s * 0.06, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.fillPath(mountain, Qt::black);
@@ -185,8 +208,11 @@ QImage paintIconMotif(int size, bool twoTone)
         p.fillPath(snow, snowLight);
         p.fillPath(smallSnow, toQColor(hex(0xd6e4f5)));
     }
+}
 
-    // A four-pointed star above the peak, the evening's first.
+// A four-pointed star above the peak, the evening's first.
+void paintStar(QPainter& p, double s, bool twoTone)
+{
     const QPointF star(0.74 * s, 0.22 * s);
     const double r = 0.13 * s;
     QPainterPath sparkle;
@@ -207,7 +233,17 @@ QImage paintIconMotif(int size, bool twoTone)
         glow.setColorAt(1, toQColor(hex(0xc49628)));
         p.fillPath(sparkle, glow);
     }
-    p.setClipping(false);
+}
+
+QImage paintIconMotif(int size, bool twoTone)
+{
+    QImage image = makeLayer(size, size);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    paintDisc(p, size, twoTone);
+    paintMountain(p, size, twoTone);
+    paintStar(p, size, twoTone);
     p.end();
     return image;
 }
@@ -218,25 +254,24 @@ QByteArray buildIcon()
 {
     const QImage colour = paintIconMotif(256, false);
     const QImage mono = paintIconMotif(256, true);
-    const std::vector<QByteArray> images = {
-        iconImage(reduced(mono, 32), 1, monoPalette.data(), 2),
-        iconImage(reduced(colour, 32), 4, iconPalette.data(), 16),
-        iconImage(reduced(colour, 16), 4, iconPalette.data(), 16),
-    };
-    const int sizes[] = {32, 32, 16};
-    const int bits[] = {1, 4, 4};
+    std::vector<QByteArray> images;
+    for (const IconEntry& entry : kEntries) {
+        images.push_back(
+            iconImage(reduced(entry.twoTone ? mono : colour, entry.size), entry.palette));
+    }
     QByteArray out;
     put16(out, 0);
     put16(out, 1);
     put16(out, static_cast<int>(images.size()));
     std::uint32_t offset = 6 + 16 * static_cast<std::uint32_t>(images.size());
     for (std::size_t i = 0; i < images.size(); ++i) {
-        out.append(static_cast<char>(sizes[i]));
-        out.append(static_cast<char>(sizes[i]));
-        out.append(static_cast<char>(bits[i] == 1 ? 2 : 16));
+        const IconEntry& entry = kEntries[i];
+        out.append(static_cast<char>(entry.size));
+        out.append(static_cast<char>(entry.size));
+        out.append(static_cast<char>(entry.palette.size()));
         out.append('\0');
         put16(out, 1);
-        put16(out, bits[i]);
+        put16(out, bitsFor(entry.palette));
         put32(out, static_cast<std::uint32_t>(images[i].size()));
         put32(out, offset);
         offset += static_cast<std::uint32_t>(images[i].size());

@@ -162,9 +162,7 @@ void paintMountains(QImage& image, const Mountains& mountains)
             c = lerp(c, mountains.haze, clamp01(mountains.hazeAmount + mist));
             const Color under = fromQRgb(line[x]);
             c = lerp(under, c, static_cast<float>(coverage));
-            line[x] =
-                qRgb(int(std::lround(clamp01(c.r) * 255)), int(std::lround(clamp01(c.g) * 255)),
-                     int(std::lround(clamp01(c.b) * 255)));
+            line[x] = toQRgb(c);
         }
     }
 }
@@ -300,9 +298,7 @@ void paintClouds(QImage& image, const Clouds& clouds)
             const Color c = lerp(clouds.shade, clouds.lit, lit);
             const Color under = fromQRgb(line[x]);
             const Color out = lerp(under, c, d);
-            line[x] =
-                qRgb(int(std::lround(clamp01(out.r) * 255)), int(std::lround(clamp01(out.g) * 255)),
-                     int(std::lround(clamp01(out.b) * 255)));
+            line[x] = toQRgb(out);
         }
     }
 }

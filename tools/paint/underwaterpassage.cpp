@@ -167,7 +167,7 @@ void paintRays(QImage& image)
     }
     p.end();
     boxBlur(rays, 8);
-    composite(image, rays, 1.0, QPainter::CompositionMode_Screen);
+    composite(image, rays, QPainter::CompositionMode_Screen);
 }
 
 void paintYelva(QImage& image)
