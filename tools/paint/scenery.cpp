@@ -95,74 +95,77 @@ Ridge traceRidge(const Mountains& mountains, int width)
     return ridge;
 }
 
+// A point on the range's face, depth pixels below the ridge above it, for a range height pixels
+// tall: sunlit or shaded by the flank and spur it lies on, snowy or bare, hazed by distance.
+Color faceAt(const Mountains& mountains, const Ridge& ridge, double height, int x, int y,
+             double depth)
+{
+    const float fx = static_cast<float>(x);
+    const float fy = static_cast<float>(y);
+    const float rel = static_cast<float>(depth / height);
+    // The ridge's slope, sampled a little off to the side as we go down, decides which
+    // face a pixel belongs to, so each summit sends a lit and a shaded flank downwards.
+    const double wander =
+        (fbm(fx / 35.0f, fy / 35.0f, 3, mountains.seed + 11) - 0.5) * std::min(depth, 50.0) * 1.2;
+    const double slope = (ridge.at(x + wander + 3) - ridge.at(x + wander - 3)) / 6.0;
+    // Spurs: ridged noise stretched down the fall line, its sides lit or shaded in turn.
+    auto spur = [&](float px) {
+        const float warp = fbm(px / 60.0f, fy / 60.0f, 2, mountains.seed + 13) * 2.0f;
+        const float n = fbm(px / float(mountains.spurWidth) + warp,
+                            fy / float(mountains.spurWidth * 3), 4, mountains.seed + 17);
+        return 1.0f - std::abs(2.0f * n - 1.0f);
+    };
+    const float crest = spur(fx);
+    const float spurSlope = (spur(fx + 1.5f) - spur(fx - 1.5f)) / 3.0f;
+    const float spurWeight = 0.4f + 0.6f * smoothstep(0.0f, 0.4f, rel);
+    const float facing =
+        static_cast<float>(slope * mountains.sunSide) * 1.6f -
+        spurSlope * mountains.sunSide * float(mountains.spurWidth) * 0.9f * spurWeight;
+    float lit = smoothstep(-0.22f, 0.22f, facing);
+    // Gullies between spurs sit in their own shade.
+    lit *= 0.7f + 0.3f * smoothstep(0.1f, 0.6f, crest);
+
+    const float detail = fbm(fx / 4.0f, fy / 9.0f, 3, mountains.seed + 31);
+    const float snowLine =
+        mountains.snowReach + (fbm(fx / 30.0f, fy / 20.0f, 3, mountains.seed + 33) - 0.5f) * 0.35f;
+    const float altitude = static_cast<float>((y - ridge.highest) / height);
+    const float snowRel = rel + (altitude - rel) * mountains.snowByAltitude;
+    float snow = 1.0f - smoothstep(snowLine - 0.15f, snowLine + 0.05f, snowRel);
+    // Wind strips the snow off the crests of spurs, baring dark rock in broken bands.
+    const float bare =
+        smoothstep(0.8f, 0.93f, crest + (detail - 0.5f) * 0.35f) * smoothstep(0.04f, 0.25f, rel);
+    snow *= 1.0f - bare * 0.85f;
+    const Color rock =
+        lerp(mountains.colors.rockShade, mountains.colors.rockLit, lit) * (0.85f + 0.3f * detail);
+    const Color snowy =
+        lerp(mountains.colors.snowShade, mountains.colors.snowLit, lit) * (0.96f + 0.06f * detail);
+    Color c = lerp(rock, snowy, snow);
+    const float mist =
+        mountains.mistAtFoot * smoothstep(static_cast<float>(mountains.foot - height * 0.45),
+                                          static_cast<float>(mountains.foot), fy);
+    return lerp(c, mountains.haze, clamp01(mountains.hazeAmount + mist));
+}
+
 } // namespace
 
 void paintMountains(QImage& image, const Mountains& mountains)
 {
     const int w = image.width();
     const Ridge ridge = traceRidge(mountains, w);
-    const double highest = ridge.highest;
-    auto ridgeAt = [&](double x) { return ridge.at(x); };
-    const double height = std::max(1.0, mountains.foot - highest);
-    const int yStart = std::max(0, static_cast<int>(highest) - 1);
+    const double height = std::max(1.0, mountains.foot - ridge.highest);
+    const int yStart = std::max(0, static_cast<int>(ridge.highest) - 1);
     const int yEnd = std::min(image.height() - 1, static_cast<int>(mountains.foot + 40));
     for (int y = yStart; y <= yEnd; ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < w; ++x) {
-            const double r = ridgeAt(x);
+            const double r = ridge.at(x);
             const double coverage = std::clamp(y - r + 0.5, 0.0, 1.0);
             if (coverage <= 0) {
                 continue;
             }
-            const double depth = y - r;
-            const float fx = static_cast<float>(x);
-            const float fy = static_cast<float>(y);
-            const float rel = static_cast<float>(depth / height);
-            // The ridge's slope, sampled a little off to the side as we go down, decides which
-            // face a pixel belongs to, so each summit sends a lit and a shaded flank downwards.
-            const double wander = (fbm(fx / 35.0f, fy / 35.0f, 3, mountains.seed + 11) - 0.5) *
-                                  std::min(depth, 50.0) * 1.2;
-            const double slope = (ridgeAt(x + wander + 3) - ridgeAt(x + wander - 3)) / 6.0;
-            // Spurs: ridged noise stretched down the fall line, its sides lit or shaded in turn.
-            auto spur = [&](float px) {
-                const float warp = fbm(px / 60.0f, fy / 60.0f, 2, mountains.seed + 13) * 2.0f;
-                const float n = fbm(px / float(mountains.spurWidth) + warp,
-                                    fy / float(mountains.spurWidth * 3), 4, mountains.seed + 17);
-                return 1.0f - std::abs(2.0f * n - 1.0f);
-            };
-            const float crest = spur(fx);
-            const float spurSlope = (spur(fx + 1.5f) - spur(fx - 1.5f)) / 3.0f;
-            const float spurWeight = 0.4f + 0.6f * smoothstep(0.0f, 0.4f, rel);
-            const float facing =
-                static_cast<float>(slope * mountains.sunSide) * 1.6f -
-                spurSlope * mountains.sunSide * float(mountains.spurWidth) * 0.9f * spurWeight;
-            float lit = smoothstep(-0.22f, 0.22f, facing);
-            // Gullies between spurs sit in their own shade.
-            lit *= 0.7f + 0.3f * smoothstep(0.1f, 0.6f, crest);
-
-            const float detail = fbm(fx / 4.0f, fy / 9.0f, 3, mountains.seed + 31);
-            const float snowLine =
-                mountains.snowReach +
-                (fbm(fx / 30.0f, fy / 20.0f, 3, mountains.seed + 33) - 0.5f) * 0.35f;
-            const float altitude = static_cast<float>((y - highest) / height);
-            const float snowRel = rel + (altitude - rel) * mountains.snowByAltitude;
-            float snow = 1.0f - smoothstep(snowLine - 0.15f, snowLine + 0.05f, snowRel);
-            // Wind strips the snow off the crests of spurs, baring dark rock in broken bands.
-            const float bare = smoothstep(0.8f, 0.93f, crest + (detail - 0.5f) * 0.35f) *
-                               smoothstep(0.04f, 0.25f, rel);
-            snow *= 1.0f - bare * 0.85f;
-            const Color rock = lerp(mountains.colors.rockShade, mountains.colors.rockLit, lit) *
-                               (0.85f + 0.3f * detail);
-            const Color snowy = lerp(mountains.colors.snowShade, mountains.colors.snowLit, lit) *
-                                (0.96f + 0.06f * detail);
-            Color c = lerp(rock, snowy, snow);
-            const float mist = mountains.mistAtFoot *
-                               smoothstep(static_cast<float>(mountains.foot - height * 0.45),
-                                          static_cast<float>(mountains.foot), fy);
-            c = lerp(c, mountains.haze, clamp01(mountains.hazeAmount + mist));
+            const Color c = faceAt(mountains, ridge, height, x, y, y - r);
             const Color under = fromQRgb(line[x]);
-            c = lerp(under, c, static_cast<float>(coverage));
-            line[x] = toQRgb(c);
+            line[x] = toQRgb(lerp(under, c, static_cast<float>(coverage)));
         }
     }
 }
