@@ -3,7 +3,6 @@
 #include <QBuffer>
 #include <QImage>
 #include <stdexcept>
-#include <vector>
 
 #include "icon.h"
 #include "legibility.h"
@@ -14,25 +13,22 @@ namespace paint {
 namespace {
 
 struct Picture {
-    QString file;
+    const char* file;
     QImage (*paint)(const Backdrop& texts);
 };
 
-const std::vector<Picture>& pictures()
-{
-    static const std::vector<Picture> all = {
-        {"lane.bmp", paintLane},
-        {"winter-pool.bmp", paintWinterPool},
-        {"hall.bmp", paintHall},
-        {"shaft-ring.bmp", paintShaftRing},
-        {"underwater-shaft.bmp", paintUnderwaterShaft},
-        {"underwater-passage.bmp", paintUnderwaterPassage},
-        {"mountain-range.bmp", paintMountainRange},
-        {"peaks-in-clouds.bmp", paintPeaksInClouds},
-        {"peak-over-clouds.bmp", paintPeakOverClouds},
-    };
-    return all;
-}
+// Which scene paints which file, in the order they are written.
+const Picture kPictures[] = {
+    {"lane.bmp", paintLane},
+    {"winter-pool.bmp", paintWinterPool},
+    {"hall.bmp", paintHall},
+    {"shaft-ring.bmp", paintShaftRing},
+    {"underwater-shaft.bmp", paintUnderwaterShaft},
+    {"underwater-passage.bmp", paintUnderwaterPassage},
+    {"mountain-range.bmp", paintMountainRange},
+    {"peaks-in-clouds.bmp", paintPeaksInClouds},
+    {"peak-over-clouds.bmp", paintPeakOverClouds},
+};
 
 // The resolution in the header is the 100 dots per inch that the pictures have always carried.
 // Left to Qt it would follow the screen, or the test framework's setting, and the same picture
@@ -57,8 +53,8 @@ const QStringList& pictureFiles()
 {
     static const QStringList files = [] {
         QStringList names;
-        for (const Picture& picture : pictures()) {
-            names << picture.file;
+        for (const Picture& picture : kPictures) {
+            names << QString::fromLatin1(picture.file);
         }
         return names;
     }();
@@ -75,8 +71,8 @@ QByteArray paintFile(const QString& name)
     if (name == kIconFile) {
         return buildIcon();
     }
-    for (const Picture& picture : pictures()) {
-        if (picture.file == name) {
+    for (const Picture& picture : kPictures) {
+        if (name == QLatin1String(picture.file)) {
             return bitmapBytes(picture.paint(backdrop(name)));
         }
     }
