@@ -95,7 +95,6 @@ Surface floorAt(HallPoint at)
     return {albedo, {0, -1, 0}};
 }
 
-// A coffered ceiling: dark beams across the hall.
 Surface ceilingAt(HallPoint at)
 {
     const double beam = std::fmod(at.z, 60.0) / 60.0;
@@ -233,7 +232,6 @@ void paintPortrait(QPainter& p, const Portrait& portrait)
     p.restore();
 }
 
-// A large dim portrait on the far wall.
 void paintFarPortrait(QPainter& p)
 {
     const QPainterPath frame = quad({-22, -50, 599}, {22, -50, 599}, {22, 4, 599}, {-22, 4, 599});
@@ -253,7 +251,6 @@ constexpr double tableTop = hallFloor - 22;
 constexpr double tableNear = 280;
 constexpr double tableFar = 540;
 
-// Chairs on both sides of the table, with legs, a seat and an upholstered back facing it.
 void paintChairs(QPainter& p)
 {
     const double top = tableTop;
@@ -286,7 +283,6 @@ void paintChairs(QPainter& p)
     }
 }
 
-// The long table: a polished top catching the candles, a shadowed front edge, stout legs.
 void paintTable(QPainter& p)
 {
     const double top = tableTop;
@@ -306,7 +302,6 @@ void paintTable(QPainter& p)
     p.fillPath(edge, toQColor(hex(0x1a0e08)));
 }
 
-// Two candelabra down the middle of the table, their flames the room's main light.
 void paintCandelabra(QPainter& p)
 {
     for (const HallLight& light : kLights) {

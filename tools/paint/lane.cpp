@@ -98,7 +98,6 @@ void shadeBand(QImage& image, const LaneView& view, double from, double to, cons
     shade(image, maskOf(image.size(), view.band(from, to)), shader);
 }
 
-// Beyond the wall: a snowy garden.
 Color gardenAt(int x, int y)
 {
     const float drift = fbm(float(x) / 70.0f, float(y) / 30.0f, 4, 315);
@@ -297,7 +296,6 @@ Color roofAt(const LaneView& view, int x, int y)
     return c * (1.0f - 0.45f * smoothstep(0.0f, 60.0f, d));
 }
 
-// A soft shadow under the snow lip along the wall top's edge.
 void paintLipShadow(QPainter& p, const LaneView& view)
 {
     QLinearGradient g(view.nadir + view.up * view.wallTop,

@@ -126,7 +126,6 @@ void paintIceSeam(QPainter& p)
     p.restore();
 }
 
-// An iron rod holds the ring from the rock above.
 void paintRod(QPainter& p)
 {
     p.setPen(QPen(toQColor(hex(0x2a2420)), 4));
@@ -144,7 +143,6 @@ void paintCleftSeamAndRod(QImage& image)
     paintRod(p);
 }
 
-// A glowing band, its hot core and a bright upper edge.
 void paintRing(QPainter& p)
 {
     p.setPen(QPen(toQColor(hex(0xb86a20)), 9));
@@ -167,7 +165,6 @@ void paintRingAndYelva(QImage& image)
     p.drawArc(QRectF(kRing.x() - 46, kRing.y() - 15, 92, 30), 250 * 16, 40 * 16);
 }
 
-// Tiny glints of frost catch the light near the ring and the cleft.
 void paintFrostGlints(QImage& image)
 {
     Random rng(521);

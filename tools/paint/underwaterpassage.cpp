@@ -75,7 +75,6 @@ Color wallAt(int x, int y)
     return c * (1.0f - 0.8f * smoothstep(360.0f, 468.0f, fy));
 }
 
-// A dark side opening in the passage wall.
 void paintArch(QPainter& p)
 {
     QPainterPath arch;
@@ -91,8 +90,6 @@ void paintArch(QPainter& p)
     p.fillPath(arch, dark);
 }
 
-// The ledge: a long stone shelf, its top lit from the surface, its face in shade and cut into
-// blocks.
 void paintLedge(QPainter& p)
 {
     fillGradient(p, ledgeTop(), {0, 340}, {0, 390}, hex(0x8ab89a), hex(0x4a7a60));
@@ -118,7 +115,6 @@ void paintArchAndLedge(QImage& image)
     paintLedge(p);
 }
 
-// Dappled light from the waves plays over the ledge's top.
 void paintDapples(QImage& image)
 {
     shade(image, maskOf(image.size(), ledgeTop()), [](int x, int y, Color under) {
@@ -144,7 +140,6 @@ void paintSurface(QImage& image)
     });
 }
 
-// Slanting shafts of light from the surface.
 void paintRays(QImage& image)
 {
     QImage rays = makeLayer(image.width(), image.height());

@@ -126,7 +126,6 @@ QPainterPath poolOutline()
     return pool;
 }
 
-// The snow field the whole scene stands on.
 void paintSnowField(QImage& image)
 {
     QPainterPath field;
@@ -154,7 +153,6 @@ void paintSnowField(QImage& image)
     });
 }
 
-// A far belt of forest along the foot of the mountains, faded by distance.
 void paintForestBelt(QImage& image)
 {
     QPainter p(&image);
@@ -180,7 +178,6 @@ void paintHouseWalls(QPainter& p)
         QPolygonF({QPointF(520, 178), QPointF(606, 170), QPointF(606, 231), QPointF(520, 238)}));
     fillGradient(p, front, {432, 150}, {520, 238}, hex(0xc4432f), hex(0x8f2a20));
     fillGradient(p, side, {520, 170}, {606, 235}, hex(0x7d2620), hex(0x5a1a17));
-    // Vertical boards.
     p.setPen(QPen(toQColor(hex(0x6b1f19), 0.7f), 1.0));
     for (double x = 437; x < 520; x += 6) {
         p.drawLine(QPointF(x, 140 + std::abs(x - 476) * 40.0 / 44.0), QPointF(x, 238));
@@ -193,7 +190,6 @@ void paintHouseWalls(QPainter& p)
     p.setPen(Qt::NoPen);
 }
 
-// White frames with a cross of glazing bars.
 void paintHouseWindow(QPainter& p, const HouseWindow& window)
 {
     const QRectF bounds = window.pane.boundingRect();
@@ -213,7 +209,6 @@ void paintHouseWindow(QPainter& p, const HouseWindow& window)
     p.setPen(Qt::NoPen);
 }
 
-// Snow lies thick on the roof and the chimney and hangs over the eaves.
 void paintHouseRoof(QPainter& p)
 {
     QPainterPath chimney;
@@ -272,7 +267,6 @@ void paintFramingFirs(QImage& image)
     }
 }
 
-// Open water, darker towards us, with ripples, a net of ice and the far firs mirrored in it.
 void paintPoolWater(QImage& image)
 {
     shade(image, maskOf(image.size(), poolOutline()), [&](int x, int y, Color) {
