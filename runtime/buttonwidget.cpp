@@ -17,9 +17,13 @@ constexpr int kTextMargin = 3;
 } // namespace
 
 ButtonWidget::ButtonWidget(QWidget* parent, const QPixmap& picture)
-    : QAbstractButton(parent)
+    : Clickable(parent)
     , m_picture(picture)
 {
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (onClick)
+            onClick();
+    });
     setFocusPolicy(Qt::StrongFocus);
     // The desktop's button colours, not Qt's theme: the halo behind the caption expects dark ink.
     QPalette colours = palette();

@@ -4,12 +4,15 @@
 #include <QImage>
 #include <QPixmap>
 
+#include "runtime/clickable.h"
+
 namespace rt {
 
 // A push button. A graphical one draws its picture centred and cut to its face, with the caption
 // broken at spaces and centred at the bottom of the face. A focused button clicks on Space, as
-// every button does, and on Enter and Return too.
-class ButtonWidget : public QAbstractButton {
+// every button does, and on Enter and Return too; every Click, from the mouse or the keyboard,
+// goes through the button's own click().
+class ButtonWidget : public Clickable<QAbstractButton> {
 public:
     ButtonWidget(QWidget* parent, const QPixmap& picture);
 
@@ -18,6 +21,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showPressed(bool pressed) override { setDown(pressed); }
+    void deliverClick() override { click(); }
 
 private:
     void drawFace(QPainter& painter, const QRect& face, QPoint shift) const;

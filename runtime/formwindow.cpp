@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
@@ -97,27 +96,10 @@ void FormWindow::closeEvent(QCloseEvent* event)
         onFrameClose();
 }
 
-void FormWindow::mousePressEvent(QMouseEvent* event)
+// The window's own Click comes only from background that no visible control covers.
+bool FormWindow::takesClickAt(QPoint point) const
 {
-    m_pressed = event->button() == Qt::LeftButton;
-    event->accept();
-}
-
-void FormWindow::mouseReleaseEvent(QMouseEvent* event)
-{
-    event->accept();
-    const QPoint at = event->position().toPoint();
-    const bool click =
-        m_pressed && event->button() == Qt::LeftButton && rect().contains(at) && !childAt(at);
-    m_pressed = false;
-    if (click && onClick)
-        onClick();
-}
-
-// As on a label, the second press of a double click raises no second Click.
-void FormWindow::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    event->accept();
+    return rect().contains(point) && !childAt(point);
 }
 
 } // namespace rt

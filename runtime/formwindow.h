@@ -5,12 +5,14 @@
 #include <functional>
 #include <vector>
 
+#include "runtime/clickable.h"
+
 namespace rt {
 
 // The top-level window of a loaded form: a fixed client area with the background picture drawn
 // unscaled from its top-left corner. Its own Click comes only from background that no visible
 // control covers, since every control takes the clicks inside its box.
-class FormWindow : public QWidget {
+class FormWindow : public Clickable<QWidget> {
 public:
     FormWindow(const QPixmap& background, QSize clientSize);
 
@@ -22,16 +24,13 @@ public:
     // as near to it as keeps the whole window, frame and all, on the screen.
     void setStoredPlace(const QRect& client);
 
-    std::function<void()> onClick;
     std::function<void()> onFrameClose;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool takesClickAt(QPoint point) const override;
 
 private:
     QPoint placeOnScreen(const QMargins& frame) const;
@@ -41,7 +40,6 @@ private:
     QRect m_storedPlace;
     bool m_placedWithItsFrame = false;
     std::vector<QWidget*> m_tabOrder;
-    bool m_pressed = false;
 };
 
 } // namespace rt

@@ -1,6 +1,5 @@
 #include "runtime/labelwidget.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
 
@@ -9,7 +8,7 @@
 namespace rt {
 
 LabelWidget::LabelWidget(QWidget* parent)
-    : QWidget(parent)
+    : Clickable(parent)
     , m_color(Qt::black) // the desktop's default text colour, whatever Qt's theme says
 {
     setFocusPolicy(Qt::NoFocus);
@@ -61,29 +60,6 @@ void LabelWidget::paintEvent(QPaintEvent*)
         painter.drawText(QPoint(0, top + metrics.ascent()), line);
         top += metrics.height();
     }
-}
-
-void LabelWidget::mousePressEvent(QMouseEvent* event)
-{
-    m_pressed = event->button() == Qt::LeftButton;
-    event->accept();
-}
-
-void LabelWidget::mouseReleaseEvent(QMouseEvent* event)
-{
-    event->accept();
-    const bool click = m_pressed && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
-    m_pressed = false;
-    if (click && onClick)
-        onClick();
-}
-
-// The second press of a double click is a double click, which no handler binds, and not a
-// second Click: a double-clicked switch switches once.
-void LabelWidget::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    event->accept();
 }
 
 } // namespace rt

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QWidget>
-#include <functional>
+
+#include "runtime/clickable.h"
 
 namespace rt {
 
@@ -9,7 +10,7 @@ namespace rt {
 // width and cut at its lower edge. It keeps its box whatever its text. Unlike a plain QWidget it
 // takes every click inside its box, so that a click on its transparent parts never reaches the
 // window behind it.
-class LabelWidget : public QWidget {
+class LabelWidget : public Clickable<QWidget> {
 public:
     explicit LabelWidget(QWidget* parent);
 
@@ -18,15 +19,10 @@ public:
     void setTextColor(const QColor& color);
     QStringList lines() const { return m_lines; }
 
-    std::function<void()> onClick;
-
 protected:
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     void relayout();
@@ -35,7 +31,6 @@ private:
     QStringList m_lines;
     QColor m_color;
     int m_layoutWidth = -1;
-    bool m_pressed = false;
 };
 
 } // namespace rt
