@@ -2,9 +2,12 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
+#include "runtime/controlkind.h"
 #include "runtime/design.h"
+#include "runtime/host.h"
 #include "runtime/status.h"
 
 namespace rt {
@@ -13,21 +16,24 @@ namespace rt {
 // reference for one property write; the window owns it and drops it when it is unloaded.
 class Control {
 public:
-    Control(const char* window, const ControlDesign& design, QWidget* widget);
+    Control(FormHost& host, const char* window, const ControlDesign& design, BuiltControl built);
 
     const char* name() const { return m_design.name; }
-    const char* interfaceName() const;
+    const char* interfaceName() const { return m_kind.interface; }
     QWidget* widget() const { return m_widget; }
 
     Status setCaption(QStringView text);
     Status setVisible(bool visible);
 
 private:
-    Status status(int code, const char* operation) const;
+    template <typename Act> Status write(const char* property, Act act);
 
+    FormHost& m_host;
     const char* m_window;
     const ControlDesign& m_design;
+    const ControlKind& m_kind;
     QPointer<QWidget> m_widget;
+    std::function<void(const QString&)> m_writeCaption;
 };
 
 using ControlRef = std::shared_ptr<Control>;

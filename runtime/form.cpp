@@ -1,83 +1,18 @@
 #include "runtime/form.h"
 
 #include <QCoreApplication>
-#include <QStringDecoder>
 #include <algorithm>
 #include <cstring>
 
-#include "runtime/buttonwidget.h"
-#include "runtime/fonts.h"
+#include "runtime/controlkind.h"
 #include "runtime/formwindow.h"
-#include "runtime/labelwidget.h"
 #include "runtime/pictures.h"
-#include "runtime/runtime.h"
-#include "runtime/textboxwidget.h"
 
 namespace rt {
 
-namespace {
-
-QRect toRect(PixelBox box)
-{
-    return {box.left, box.top, box.width, box.height};
-}
-
-QColor toColor(Rgb color)
-{
-    return QColor(color.red, color.green, color.blue);
-}
-
-// Place and font come first, so that a text is laid out once, in its box.
-void place(QWidget* widget, const ControlDesign& design)
-{
-    widget->setGeometry(toRect(pixelBox(design)));
-    widget->setFont(fontFor(design.font));
-    widget->setVisible(design.visible);
-}
-
-QWidget* buildControl(const ControlDesign& design, QWidget* window, Pictures& pictures,
-                      const std::function<void()>& onClick)
-{
-    const QString text = fromDesignText(design.text);
-    switch (design.kind) {
-    case Kind::Label: {
-        auto* label = new LabelWidget(window);
-        place(label, design);
-        label->setTextColor(toColor(foreColor(design)));
-        label->setText(text);
-        label->onClick = onClick;
-        return label;
-    }
-    case Kind::CommandButton: {
-        const QPixmap picture =
-            design.graphical && design.picture ? pictures(design.picture) : QPixmap();
-        auto* button = new ButtonWidget(window, picture);
-        place(button, design);
-        button->setText(text);
-        if (onClick)
-            QObject::connect(button, &ButtonWidget::clicked, button, onClick);
-        return button;
-    }
-    case Kind::TextBox: {
-        auto* box = new TextBoxWidget(window, design.locked);
-        place(box, design);
-        box->setText(text);
-        return box;
-    }
-    }
-    return nullptr;
-}
-
-} // namespace
-
-QString fromDesignText(const char* text)
-{
-    QStringDecoder decoder("windows-1252");
-    return decoder(QByteArrayView(text));
-}
-
-Form::Form(const FormClass& formClass)
+Form::Form(const FormClass& formClass, FormHost& host)
     : m_class(formClass)
+    , m_host(host)
 {
 }
 
@@ -98,9 +33,66 @@ QWidget* Form::window() const
     return m_window;
 }
 
-Status Form::status(int code, const char* operation) const
+// Show, Hide and a caption write load a window that is not loaded before they act on it, so the
+// window is loaded even when the call itself then fails. Load and Unload take the window as it is.
+template <typename Act> Status Form::operate(const char* operation, Reach reach, Act act)
 {
-    return {code, operation, name(), nullptr, name()};
+    if (reach == Reach::LoadedFirst && !m_window)
+        build();
+    return perform(m_host, {code::Ok, operation, name(), nullptr, name()}, act);
+}
+
+Status Form::Show()
+{
+    return operate("Show", Reach::LoadedFirst, [this] {
+        m_window->show();
+        m_window->activateWindow();
+        return code::Ok;
+    });
+}
+
+Status Form::Hide()
+{
+    return operate("Hide", Reach::LoadedFirst, [this] {
+        m_window->hide();
+        return code::Ok;
+    });
+}
+
+Status Form::setCaption(QStringView text)
+{
+    return operate("Caption", Reach::LoadedFirst, [&] {
+        m_window->setWindowTitle(text.toString());
+        return code::Ok;
+    });
+}
+
+Status Load(FormRef form)
+{
+    return form->operate("Load", Form::Reach::AsItIs, [&form] {
+        if (!form->m_window)
+            form->build();
+        return code::Ok;
+    });
+}
+
+Status Unload(FormRef form)
+{
+    return form->operate("Unload", Form::Reach::AsItIs, [&form] {
+        form->discard();
+        return code::Ok;
+    });
+}
+
+ControlRef Form::control(std::string_view controlName)
+{
+    if (!m_window)
+        build();
+    for (const ControlRef& control : m_controls) {
+        if (controlName == control->name())
+            return control;
+    }
+    qFatal("%s has no control named %.*s", name(), int(controlName.size()), controlName.data());
 }
 
 // What a click on the control, or with no control on the window itself, runs: its handler, if
@@ -112,7 +104,7 @@ std::function<void()> Form::clickOf(const char* control)
         return {};
     return [form = weak_from_this(), handler] {
         if (const FormRef me = form.lock())
-            Runtime::global().dispatch(*me, handler);
+            me->m_host.deliverClick(*me, handler);
     };
 }
 
@@ -127,81 +119,20 @@ Handler Form::handlerFor(const char* control) const
     return nullptr;
 }
 
-Status Form::load()
-{
-    if (const auto planned = Runtime::global().takePlannedFailure(name(), nullptr, "Load"))
-        return status(*planned, "Load");
-    if (!m_window)
-        build();
-    return status(code::Ok, "Load");
-}
-
-Status Form::unload()
-{
-    if (const auto planned = Runtime::global().takePlannedFailure(name(), nullptr, "Unload"))
-        return status(*planned, "Unload");
-    discard();
-    return status(code::Ok, "Unload");
-}
-
-// Show, Hide and a caption write load a window that is not loaded before they act on it, so
-// the window is loaded even when the operation itself then fails.
-Status Form::Show()
-{
-    if (!m_window)
-        build();
-    if (const auto planned = Runtime::global().takePlannedFailure(name(), nullptr, "Show"))
-        return status(*planned, "Show");
-    m_window->show();
-    m_window->activateWindow();
-    return status(code::Ok, "Show");
-}
-
-Status Form::Hide()
-{
-    if (!m_window)
-        build();
-    if (const auto planned = Runtime::global().takePlannedFailure(name(), nullptr, "Hide"))
-        return status(*planned, "Hide");
-    m_window->hide();
-    return status(code::Ok, "Hide");
-}
-
-Status Form::setCaption(QStringView text)
-{
-    if (!m_window)
-        build();
-    if (const auto planned = Runtime::global().takePlannedFailure(name(), nullptr, "Caption"))
-        return status(*planned, "Caption");
-    m_window->setWindowTitle(text.toString());
-    return status(code::Ok, "Caption");
-}
-
-ControlRef Form::control(std::string_view controlName)
-{
-    if (!m_window)
-        build();
-    for (const ControlRef& control : m_controls) {
-        if (controlName == control->name())
-            return control;
-    }
-    qFatal("%s has no control named %.*s", name(), int(controlName.size()), controlName.data());
-}
-
 void Form::build()
 {
     const FormDesign& d = design();
-    const QRect client = toRect(clientArea(d));
+    const PixelBox client = clientArea(d);
     Pictures pictures;
-    auto* window = new FormWindow(pictures(d.picture), client.size());
+    auto* window = new FormWindow(pictures(d.picture), QSize(client.width, client.height));
     window->setWindowTitle(fromDesignText(d.caption));
-    window->setStoredPlace(client);
+    window->setStoredPlace(QRect(client.left, client.top, client.width, client.height));
 
     std::vector<std::pair<int, QWidget*>> byTabIndex;
     for (const ControlDesign& c : d.controls) {
-        QWidget* widget = buildControl(c, window, pictures, clickOf(c.name));
-        byTabIndex.emplace_back(c.tabIndex, widget);
-        m_controls.push_back(std::make_shared<Control>(d.name, c, widget));
+        BuiltControl built = controlKind(c.kind).build(c, window, pictures, clickOf(c.name));
+        byTabIndex.emplace_back(c.tabIndex, built.widget);
+        m_controls.push_back(std::make_shared<Control>(m_host, d.name, c, std::move(built)));
     }
     std::ranges::sort(byTabIndex, {}, &std::pair<int, QWidget*>::first);
     std::vector<QWidget*> tabOrder;
@@ -211,10 +142,10 @@ void Form::build()
     window->onClick = clickOf(nullptr);
     window->onFrameClose = [form = weak_from_this()] {
         if (const FormRef me = form.lock())
-            Runtime::global().frameClosed(*me);
+            me->m_host.frameClosed(*me);
     };
     m_window = window;
-    Runtime::global().notifyLoaded(*this);
+    m_host.loaded(*this);
 }
 
 // The window disappears at once but is freed only once control is back in the event loop,
@@ -227,16 +158,6 @@ void Form::discard()
     m_window->hide();
     m_window->deleteLater();
     m_window = nullptr;
-}
-
-Status Load(FormRef form)
-{
-    return form->load();
-}
-
-Status Unload(FormRef form)
-{
-    return form->unload();
 }
 
 } // namespace rt

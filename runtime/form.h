@@ -8,17 +8,13 @@
 
 #include "runtime/control.h"
 #include "runtime/design.h"
+#include "runtime/designtext.h"
+#include "runtime/host.h"
 #include "runtime/status.h"
 
 namespace rt {
 
-class Form;
 class FormWindow;
-using FormRef = std::shared_ptr<Form>;
-
-// A Click handler. It runs with a counted reference to the window whose event it is, which keeps
-// that window object alive even when the handler unloads the window itself.
-using Handler = void (*)(FormRef me);
 
 // Binds a handler to the Click of a control, or with no control to the window's own Click.
 struct Binding {
@@ -36,7 +32,7 @@ struct FormClass {
 // exist only while it is loaded, and each load builds them anew from the stored design.
 class Form : public std::enable_shared_from_this<Form> {
 public:
-    explicit Form(const FormClass& formClass);
+    Form(const FormClass& formClass, FormHost& host);
     ~Form();
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
@@ -58,20 +54,22 @@ public:
     // The loaded window, or null. For the runtime's own use and for looking at it in tests.
     QWidget* window() const;
 
+    // Destroys the window and its controls at once, without a status: for the runtime, when the
+    // window was closed through its frame or the program ends.
+    void discard();
+
 private:
     friend Status Load(FormRef form);
     friend Status Unload(FormRef form);
-    friend class Runtime;
 
-    Status load();
-    Status unload();
+    enum class Reach { AsItIs, LoadedFirst };
+    template <typename Act> Status operate(const char* operation, Reach reach, Act act);
     void build();
-    void discard();
-    Status status(int code, const char* operation) const;
     Handler handlerFor(const char* control) const;
     std::function<void()> clickOf(const char* control);
 
     const FormClass& m_class;
+    FormHost& m_host;
     FormWindow* m_window = nullptr;
     std::vector<ControlRef> m_controls;
 };
@@ -84,8 +82,5 @@ Status Load(FormRef form);
 // loaded is left alone, with success. A handler may unload its own window: it disappears at once
 // and its widgets are freed after the handler has returned.
 Status Unload(FormRef form);
-
-// Decodes a text of a stored design from its Windows-1252 bytes.
-QString fromDesignText(const char* text);
 
 } // namespace rt

@@ -40,7 +40,7 @@ FormRef Runtime::defaultInstance(const FormClass& formClass)
         if (&form->formClass() == &formClass)
             return form;
     }
-    return m_instances.emplace_back(std::make_shared<Form>(formClass));
+    return m_instances.emplace_back(std::make_shared<Form>(formClass, *this));
 }
 
 void Runtime::start(const FormClass& startup)
@@ -54,17 +54,17 @@ int Runtime::run(const FormClass& startup)
 {
     // Hidden windows still count: the end is this runtime's decision, not Qt's.
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    if (reportsError([&] { start(startup); }))
-        settle(true);
+    if (runReportingErrors([&] { start(startup); }))
+        decideEnd(true);
     const int status = m_exitStatus ? *m_exitStatus : QCoreApplication::exec();
     unloadAll();
     freeDiscardedWindows();
     return m_exitStatus.value_or(status);
 }
 
-void Runtime::dispatch(Form& form, Handler handler)
+void Runtime::deliverClick(Form& form, Handler handler)
 {
-    settle(reportsError([&] { handler(form.shared_from_this()); }));
+    decideEnd(runReportingErrors([&] { handler(form.shared_from_this()); }));
 }
 
 // A page closed through its frame leaves no window to click, so the start-up window comes back
@@ -76,11 +76,11 @@ void Runtime::frameClosed(Form& form)
     if (&form == m_startup.get())
         unloadAll();
     else if (!anyVisible() && m_startup && m_startup->isLoaded())
-        errorRaised = reportsError([this] { check(m_startup->Show()); });
-    settle(errorRaised);
+        errorRaised = runReportingErrors([this] { check(m_startup->Show()); });
+    decideEnd(errorRaised);
 }
 
-bool Runtime::reportsError(const std::function<void()>& work)
+bool Runtime::runReportingErrors(const std::function<void()>& work)
 {
     try {
         work();
@@ -91,7 +91,7 @@ bool Runtime::reportsError(const std::function<void()>& work)
     return false;
 }
 
-void Runtime::settle(bool errorRaised)
+void Runtime::decideEnd(bool errorRaised)
 {
     if (!anyLoaded())
         end(errorRaised ? 1 : 0);
@@ -134,15 +134,13 @@ void Runtime::planFailure(const QString& object, const QString& operation, int s
     m_planned.push_back({object, operation, status});
 }
 
-std::optional<int> Runtime::takePlannedFailure(const char* window, const char* control,
-                                               const char* operation)
+std::optional<int> Runtime::plannedFailure(const Status& call)
 {
     if (m_planned.empty())
         return std::nullopt;
-    const Status target{0, operation, window, control, ""};
-    const QString object = target.object();
+    const QString object = call.object();
     for (auto it = m_planned.begin(); it != m_planned.end(); ++it) {
-        if (it->object == object && it->operation == QLatin1String(operation)) {
+        if (it->object == object && it->operation == QLatin1String(call.operation)) {
             const int status = it->status;
             m_planned.erase(it);
             return status;
@@ -156,7 +154,7 @@ void Runtime::setLoadObserver(std::function<void(const Form&)> observer)
     m_loadObserver = std::move(observer);
 }
 
-void Runtime::notifyLoaded(const Form& form)
+void Runtime::loaded(const Form& form)
 {
     if (m_loadObserver)
         m_loadObserver(form);

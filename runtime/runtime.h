@@ -10,8 +10,8 @@ namespace rt {
 
 // The runtime's global object: it keeps the default instances, delivers each Click to its
 // handler, and ends the program. The end is decided only after a handler, or a close through a
-// window's frame, has been dealt with, never while one runs.
-class Runtime {
+// window's frame, has been dealt with, never while one runs. Windows reach it only as their host.
+class Runtime final : public FormHost {
 public:
     static Runtime& global();
 
@@ -23,8 +23,9 @@ public:
     void start(const FormClass& startup);
     int run(const FormClass& startup);
 
-    void dispatch(Form& form, Handler handler);
-    void frameClosed(Form& form);
+    void deliverClick(Form& form, Handler handler) override;
+    void frameClosed(Form& form) override;
+    void loaded(const Form& form) override;
 
     const std::vector<FormRef>& instances() const { return m_instances; }
     bool anyLoaded() const;
@@ -38,12 +39,10 @@ public:
     // For tests: the next `operation` ("Load", "Caption"…) on `object` ("Form2", "Form2.Label1")
     // returns `status` and does nothing else.
     void planFailure(const QString& object, const QString& operation, int status);
-    std::optional<int> takePlannedFailure(const char* window, const char* control,
-                                          const char* operation);
+    std::optional<int> plannedFailure(const Status& call) override;
 
     // For tests: told of every window that is built from its design.
     void setLoadObserver(std::function<void(const Form&)> observer);
-    void notifyLoaded(const Form& form);
 
     // For tests: back to the state before start-up, with every window freed.
     void reset();
@@ -51,9 +50,10 @@ public:
 private:
     Runtime();
 
-    // Runs work that may raise a run-time error; reports the error and tells whether one came.
-    bool reportsError(const std::function<void()>& work);
-    void settle(bool errorRaised);
+    // Runs work that may raise a run-time error and reports the error to the user. Returns
+    // whether one was raised.
+    bool runReportingErrors(const std::function<void()>& work);
+    void decideEnd(bool errorRaised);
     void end(int exitStatus);
     void unloadAll();
 
