@@ -16,8 +16,6 @@ class ButtonWidget : public Clickable<QAbstractButton> {
 public:
     ButtonWidget(QWidget* parent, const QPixmap& picture);
 
-    QSize sizeHint() const override { return size(); }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

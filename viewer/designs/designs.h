@@ -7,7 +7,7 @@ namespace quelmo::designs {
 
 // The return hint near the lower edge of every page: the pages differ only in its name, its
 // Left and its TabIndex.
-constexpr rt::ControlDesign returnHint(const char* name, int left, int tabIndex)
+constexpr rt::ControlDesign returnHintLabel(const char* name, int left, int tabIndex)
 {
     return {.name = name,
             .kind = rt::Kind::Label,

@@ -6,7 +6,7 @@ namespace {
 
 // Why the level was made: the answer in the lower middle, the return hint below it.
 constexpr rt::ControlDesign kControls[] = {
-    returnHint("Label2", 2040, 1),
+    returnHintLabel("Label2", 2040, 1),
     {.name = "Label1",
      .kind = rt::Kind::Label,
      .left = 2520,

@@ -6,7 +6,7 @@ namespace {
 
 // The story, from the very top edge of the page, and the return hint.
 constexpr rt::ControlDesign kControls[] = {
-    returnHint("Label2", 1680, 1),
+    returnHintLabel("Label2", 1680, 1),
     {.name = "Label1",
      .kind = rt::Kind::Label,
      .left = 2160,

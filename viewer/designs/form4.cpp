@@ -66,7 +66,7 @@ constexpr rt::ControlDesign kControls[] = {
      .foreColor = 0x00FFFFFF,
      .tabIndex = 9,
      .text = "orvelle f\xFCr die Wassertexturen"},
-    returnHint("Label9", 1920, 8),
+    returnHintLabel("Label9", 1920, 8),
     {.name = "Label8",
      .kind = rt::Kind::Label,
      .left = 6840,

@@ -17,7 +17,7 @@ constexpr rt::ControlDesign kControls[] = {
      .foreColor = 0x0000FF00,
      .tabIndex = 6,
      .text = "Ben\xF6tigt Bump Mapping und VolumetricFX"},
-    returnHint("Label7", 1560, 5),
+    returnHintLabel("Label7", 1560, 5),
     {.name = "Label6",
      .kind = rt::Kind::Label,
      .left = 240,

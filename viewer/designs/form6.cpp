@@ -45,7 +45,7 @@ constexpr rt::ControlDesign kControls[] = {
              "Homepage: www.example.org/flinka        \r\n"
              "www.example.net/flinka-levels\r\n",
      .locked = true},
-    returnHint("Label2", 1680, 2),
+    returnHintLabel("Label2", 1680, 2),
     {.name = "Label1",
      .kind = rt::Kind::Label,
      .left = 360,
