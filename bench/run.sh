@@ -28,8 +28,15 @@ bin=
 timeout=20 # seconds to wait for any one line of a program
 while [ $# -gt 0 ]; do
     case $1 in
-    --bin) bin=$(cd "$2" && pwd) && shift 2 ;;
-    --settle) settle=$2 && shift 2 ;;
+    --bin | --settle)
+        [ $# -ge 2 ] || { echo "run.sh: $1 needs a value (see --help)" >&2 && exit 2; }
+        if [ "$1" == --bin ]; then
+            bin=$(cd "$2" && pwd) || exit 2
+        else
+            settle=$2
+        fi
+        shift 2
+        ;;
     -h | --help) sed -n '2,20p' "$0" && exit 0 ;;
     *[!0-9]* | '' | 0) echo "run.sh: unknown argument '$1' (see --help)" >&2 && exit 2 ;;
     *) runs=$1 && shift ;;
