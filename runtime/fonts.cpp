@@ -2,7 +2,6 @@
 
 #include <QDirIterator>
 #include <QFontDatabase>
-#include <QSet>
 #include <cstring>
 
 namespace rt {
@@ -20,24 +19,17 @@ constexpr FaceStandIn kStandIns[] = {
     {"Fixedsys", "Terminus (TTF)"},
 };
 
-const QString kFontFolder = QStringLiteral(":/fonts/");
-
-void registerFamily(const QString& family)
-{
-    static QSet<QString> registered;
-    if (registered.contains(family))
-        return;
-    registered.insert(family);
-    QDirIterator files(kFontFolder + family, QDir::Files);
-    while (files.hasNext())
-        QFontDatabase::addApplicationFont(files.next());
-}
-
 } // namespace
 
-QStringList embeddedFamilies()
+QStringList installEmbeddedFonts()
 {
-    return QDir(kFontFolder).entryList(QDir::Dirs);
+    QStringList families;
+    QDirIterator fonts(QStringLiteral(":/fonts"), QDir::Files);
+    while (fonts.hasNext())
+        families << QFontDatabase::applicationFontFamilies(
+            QFontDatabase::addApplicationFont(fonts.next()));
+    families.removeDuplicates();
+    return families;
 }
 
 QString familyForFace(const char* face)
@@ -51,10 +43,8 @@ QString familyForFace(const char* face)
 
 QFont fontFor(const FontDesign& design)
 {
-    const QString family = familyForFace(design.face);
-    registerFamily(family);
     QFont font;
-    font.setFamilies({family});
+    font.setFamilies({familyForFace(design.face)});
     font.setPixelSize(qRound(design.points * 96.0 / 72.0));
     font.setWeight(design.weight >= 700 ? QFont::Bold : QFont::Normal);
     font.setUnderline(design.underline);

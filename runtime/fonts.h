@@ -1,19 +1,15 @@
 #pragma once
 
 #include <QFont>
-#include <QStringList>
 
 #include "runtime/design.h"
 
 namespace rt {
 
-// The faces that designs name are those of the desktop the designs were made on; each maps to a
-// look-alike family embedded under the resource folder ":/fonts/<family>/", so the windows look
-// the same whatever fonts the machine has. A family is registered with the font database when a
-// design first asks for it, so a face that no window on the screen uses costs nothing.
-
-// The embedded families, without registering any.
-QStringList embeddedFamilies();
+// Registers the fonts embedded under the resource folder ":/fonts". The faces that designs name
+// are those of the desktop the designs were made on; each maps to an embedded look-alike, so the
+// windows look the same whatever fonts the machine has. Returns the families registered.
+QStringList installEmbeddedFonts();
 
 // The embedded family that stands in for a design's face.
 QString familyForFace(const char* face);

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "runtime/fonts.h"
 #include "runtime/labelwidget.h"
 #include "viewer/forms.h"
 
@@ -104,6 +105,7 @@ void initProgram()
         return;
     done = true;
     quelmo::initResources();
+    rt::installEmbeddedFonts();
 }
 
 QPoint twips(int x, int y)

@@ -52,7 +52,7 @@ QString textOf(const rt::FormRef& form, const QByteArray& control);
 QStringList buttonCaptions();
 extern const QStringList germanButtons;
 
-// Registers the built-in resources once per test program.
+// Registers the built-in resources and fonts once per test program.
 void initProgram();
 
 // A point of a window's client area given in twips, in pixels.

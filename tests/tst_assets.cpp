@@ -154,7 +154,7 @@ private slots:
     // Rendering must not hang on the fonts the machine happens to have.
     void everyDesignFaceResolvesToAnEmbeddedFamily()
     {
-        const QStringList embedded = rt::embeddedFamilies();
+        const QStringList embedded = rt::installEmbeddedFonts();
         for (const rt::FormDesign* design : kDesigns) {
             for (const rt::ControlDesign& control : design->controls) {
                 const QString family = rt::familyForFace(control.font.face);
