@@ -2,6 +2,7 @@
 
 #include <QDirIterator>
 #include <QFontDatabase>
+#include <QResource>
 #include <cstring>
 
 namespace rt {
@@ -21,13 +22,22 @@ constexpr FaceStandIn kStandIns[] = {
 
 } // namespace
 
+// They are registered all at once, before any text is drawn: registering a font later makes Qt
+// drop every font it has loaded. A font stored uncompressed is read where it lies in the program,
+// without a copy.
 QStringList installEmbeddedFonts()
 {
     QStringList families;
     QDirIterator fonts(QStringLiteral(":/fonts"), QDir::Files);
-    while (fonts.hasNext())
+    while (fonts.hasNext()) {
+        const QResource font(fonts.next());
+        const QByteArray data =
+            font.compressionAlgorithm() == QResource::NoCompression
+                ? QByteArray::fromRawData(reinterpret_cast<const char*>(font.data()), font.size())
+                : font.uncompressedData();
         families << QFontDatabase::applicationFontFamilies(
-            QFontDatabase::addApplicationFont(fonts.next()));
+            QFontDatabase::addApplicationFontFromData(data));
+    }
     families.removeDuplicates();
     return families;
 }
