@@ -16,7 +16,7 @@ constexpr int kTextMargin = 3;
 
 } // namespace
 
-ButtonWidget::ButtonWidget(QWidget* parent, const QPixmap& picture)
+ButtonWidget::ButtonWidget(QWidget* parent, const Picture& picture)
     : Clickable(parent)
     , m_picture(picture)
 {
@@ -90,7 +90,8 @@ void ButtonWidget::drawFace(QPainter& painter, const QRect& face, QPoint shift) 
     if (!m_picture.isNull()) {
         painter.save();
         painter.setClipRect(face);
-        const QPoint corner = face.center() - QPoint(m_picture.width(), m_picture.height()) / 2;
+        const QSize size = m_picture.pixmap().size();
+        const QPoint corner = face.center() - QPoint(size.width(), size.height()) / 2;
         drawPicture(painter, corner + shift, m_picture);
         painter.restore();
     }

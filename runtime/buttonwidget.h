@@ -2,9 +2,9 @@
 
 #include <QAbstractButton>
 #include <QImage>
-#include <QPixmap>
 
 #include "runtime/clickable.h"
+#include "runtime/pictures.h"
 
 namespace rt {
 
@@ -14,7 +14,7 @@ namespace rt {
 // goes through the button's own click().
 class ButtonWidget : public Clickable<QAbstractButton> {
 public:
-    ButtonWidget(QWidget* parent, const QPixmap& picture);
+    ButtonWidget(QWidget* parent, const Picture& picture);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -28,7 +28,7 @@ private:
     void drawCaption(QPainter& painter, const QRect& face) const;
     const QImage& raisedFace(const QRect& face);
 
-    QPixmap m_picture;
+    Picture m_picture;
 
     // The raised face with its picture and caption, kept until the caption, the font, the size or
     // the display scale changes.

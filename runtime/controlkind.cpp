@@ -37,8 +37,8 @@ BuiltControl buildLabel(const ControlDesign& design, QWidget* window, Pictures&,
 BuiltControl buildButton(const ControlDesign& design, QWidget* window, Pictures& pictures,
                          const std::function<void()>& onClick)
 {
-    const QPixmap picture =
-        design.graphical && design.picture ? pictures(design.picture) : QPixmap();
+    const Picture picture =
+        design.graphical && design.picture ? pictures(design.picture) : Picture();
     auto* button = new ButtonWidget(window, picture);
     place(button, design);
     button->setText(fromDesignText(design.text));

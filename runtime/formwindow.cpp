@@ -19,7 +19,7 @@ QMargins lastFrameSeen;
 
 } // namespace
 
-FormWindow::FormWindow(const QPixmap& background, QSize clientSize)
+FormWindow::FormWindow(const Picture& background, QSize clientSize)
     : m_background(background)
 {
     // The platform's own frame, less the maximize button: the client area has one fixed size.

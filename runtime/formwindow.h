@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QPixmap>
 #include <QWidget>
 #include <functional>
 #include <vector>
 
 #include "runtime/clickable.h"
+#include "runtime/pictures.h"
 
 namespace rt {
 
@@ -14,7 +14,7 @@ namespace rt {
 // control covers, since every control takes the clicks inside its box.
 class FormWindow : public Clickable<QWidget> {
 public:
-    FormWindow(const QPixmap& background, QSize clientSize);
+    FormWindow(const Picture& background, QSize clientSize);
 
     // The controls in TabIndex order; Tab follows it and the first that can take the focus
     // gets it when the window shows.
@@ -36,7 +36,7 @@ private:
     QPoint placeOnScreen(const QMargins& frame) const;
     void placeWithItsFrame();
 
-    QPixmap m_background;
+    Picture m_background;
     QRect m_storedPlace;
     bool m_placedWithItsFrame = false;
     std::vector<QWidget*> m_tabOrder;

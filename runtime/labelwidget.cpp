@@ -17,7 +17,7 @@ LabelWidget::LabelWidget(QWidget* parent)
 void LabelWidget::setText(const QString& text)
 {
     m_text = text;
-    relayout();
+    forgetLines();
 }
 
 void LabelWidget::setTextColor(const QColor& color)
@@ -29,22 +29,31 @@ void LabelWidget::setTextColor(const QColor& color)
 void LabelWidget::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange)
-        relayout();
+        forgetLines();
     QWidget::changeEvent(event);
 }
 
 void LabelWidget::resizeEvent(QResizeEvent* event)
 {
-    if (width() != m_layoutWidth)
-        relayout();
+    if (width() != event->oldSize().width())
+        forgetLines();
     QWidget::resizeEvent(event);
 }
 
-void LabelWidget::relayout()
+// The lines depend only on the text, the font and the width; they are broken again when the
+// label is next drawn after one of those changed, so a label of a window that never shows, or a
+// text written over before it showed, costs no line breaking.
+void LabelWidget::forgetLines()
 {
-    m_layoutWidth = width();
-    m_lines = wrapAtSpaces(m_text, font(), m_layoutWidth);
+    m_lines.reset();
     update();
+}
+
+const QStringList& LabelWidget::lines() const
+{
+    if (!m_lines)
+        m_lines = wrapAtSpaces(m_text, font(), width());
+    return *m_lines;
 }
 
 void LabelWidget::paintEvent(QPaintEvent*)
@@ -54,7 +63,7 @@ void LabelWidget::paintEvent(QPaintEvent*)
     painter.setPen(m_color);
     const QFontMetrics metrics(font());
     int top = 0;
-    for (const QString& line : m_lines) {
+    for (const QString& line : lines()) {
         if (top >= height())
             break;
         painter.drawText(QPoint(0, top + metrics.ascent()), line);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 
 #include "runtime/clickable.h"
 
@@ -17,7 +18,7 @@ public:
     QString text() const { return m_text; }
     void setText(const QString& text);
     void setTextColor(const QColor& color);
-    QStringList lines() const { return m_lines; }
+    const QStringList& lines() const;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -25,12 +26,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void relayout();
+    void forgetLines();
 
     QString m_text;
-    QStringList m_lines;
+    mutable std::optional<QStringList> m_lines;
     QColor m_color;
-    int m_layoutWidth = -1;
 };
 
 } // namespace rt

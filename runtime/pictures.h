@@ -2,26 +2,45 @@
 
 #include <QPixmap>
 #include <map>
+#include <memory>
 #include <string_view>
 
 class QPainter;
 
 namespace rt {
 
-// The pictures of one window as it is built: each decoded once, shared by the controls that show
-// it, and freed with the window. Qt's own picture cache would keep every picture of every window
-// that was ever shown, discarded ones included.
-class Pictures {
+// A picture of a window, decoded when it is first drawn, so that a window that is loaded but not
+// shown costs no decoding. Copies share one decoded picture, which goes with the last of them.
+class Picture {
 public:
-    QPixmap operator()(const char* path);
+    Picture() = default;
+    explicit Picture(const char* path);
+
+    bool isNull() const { return !m_shared; }
+    const QPixmap& pixmap() const;
 
 private:
-    std::map<std::string_view, QPixmap> m_decoded;
+    struct Shared {
+        const char* path;
+        QPixmap pixmap;
+    };
+    std::shared_ptr<Shared> m_shared;
+};
+
+// The pictures of one window as it is built: the controls that show the same picture share it,
+// and it is freed with the window. Qt's own picture cache would keep every picture of every
+// window that was ever shown, discarded ones included.
+class Pictures {
+public:
+    Picture operator()(const char* path);
+
+private:
+    std::map<std::string_view, Picture> m_pictures;
 };
 
 // Draws a picture unscaled, its top-left pixel at `corner`. At a fractional display scale, where
 // drawing it pixel for pixel would show blocks of repeated pixels, it is smoothed; at whole
 // scales every pixel stays as it is.
-void drawPicture(QPainter& painter, QPoint corner, const QPixmap& picture);
+void drawPicture(QPainter& painter, QPoint corner, const Picture& picture);
 
 } // namespace rt
