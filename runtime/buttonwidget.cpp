@@ -1,7 +1,9 @@
 #include "runtime/buttonwidget.h"
 
+#include <QGlyphRun>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QTextLayout>
 #include <QtMath>
 
 #include "runtime/pictures.h"
@@ -136,14 +138,26 @@ void ButtonWidget::drawCaption(QPainter& painter, const QRect& face) const
     const QColor halo(255, 255, 255, 150);
     const QColor ink = palette().color(QPalette::ButtonText);
     for (const QString& line : lines) {
-        const int left = area.left() + (area.width() - metrics.horizontalAdvance(line)) / 2;
-        const QPoint base(left, top + metrics.ascent());
+        // Each line is shaped once and its glyphs drawn nine times.
+        QTextLayout layout(line, font());
+        layout.beginLayout();
+        const QTextLine shaped = layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        const int width = qRound(shaped.cursorToX(int(line.size())));
+        const int left = area.left() + (area.width() - width) / 2;
+        // The glyphs stand on the layout's base line; they are moved onto the whole pixel row
+        // below the font's ascent.
+        const QPointF base(left, top + metrics.ascent() - shaped.ascent());
         painter.setPen(halo);
         for (const QPoint step : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1),
-                                  QPoint(-1, -1), QPoint(1, 1), QPoint(-1, 1), QPoint(1, -1)})
-            painter.drawText(base + step, line);
+                                  QPoint(-1, -1), QPoint(1, 1), QPoint(-1, 1), QPoint(1, -1)}) {
+            for (const QGlyphRun& run : runs)
+                painter.drawGlyphRun(base + step, run);
+        }
         painter.setPen(ink);
-        painter.drawText(base, line);
+        for (const QGlyphRun& run : runs)
+            painter.drawGlyphRun(base, run);
         top += metrics.height();
     }
     painter.restore();
