@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 #include "runtime/runtime.h"
@@ -52,6 +54,16 @@ QString textOf(const rt::FormRef& form, const QByteArray& control);
 QStringList buttonCaptions();
 extern const QStringList germanButtons;
 
+// The stored design of the viewer's window of that name, and of one of a design's controls.
+const rt::FormDesign& designOf(const QByteArray& window);
+const rt::ControlDesign& controlDesign(const rt::FormDesign& window, const QByteArray& control);
+
+// A window's caption and a control's text as the design of the viewer's window stores them.
+QString designCaption(const QByteArray& window);
+QString designText(const QByteArray& window, const QByteArray& control);
+
+QRect toRect(rt::PixelBox box);
+
 // Registers the built-in resources and fonts once per test program.
 void initProgram();
 
@@ -59,7 +71,7 @@ void initProgram();
 QPoint twips(int x, int y);
 
 // Clicks through the window at a client point, as a real click comes: the window decides which
-// control lies under it.
+// control lies under it. A point outside the window fails the test.
 void clickAt(QWidget* window, QPoint pixel);
 
 // Writes a picture of the window under build/snapshots/, for anyone to look at.
@@ -67,5 +79,46 @@ void saveSnapshot(QWidget* window, const QString& name);
 
 // Lets posted events run and frees windows that were unloaded.
 void settle();
+
+} // namespace testing
+
+// Places in a window named by the boxes of its design, so that a test keeps its meaning when a
+// box moves in the design. A box here is the part of a control's box, in pixels, that lies in the
+// window's client area.
+namespace testing::spots {
+
+// A point of a window, found in the window's design.
+using Spot = std::function<QPoint(const rt::FormDesign&)>;
+
+// A corner of a box, the middle of one of its edges, or its centre.
+enum Anchor { TopLeft, Top, TopRight, Left, Centre, Right, BottomLeft, Bottom, BottomRight };
+
+// The pixel of the box at that place.
+Spot inside(const char* control, Anchor anchor);
+
+// The pixel just outside the box, beside the middle of one of its edges.
+Spot above(const char* control);
+Spot below(const char* control);
+Spot leftOf(const char* control);
+Spot rightOf(const char* control);
+
+// The middle of the gap between two boxes: along each axis the middle of the pixels between
+// them, or of the pixels they share. Boxes without a pixel between them give no point.
+Spot between(const char* first, const char* second);
+
+// The centre of the part that two boxes share; boxes that share nothing give no point.
+Spot overlap(const char* first, const char* second);
+
+// The point a few pixels away from another, for a place that the font decides, not the box.
+Spot moved(const Spot& spot, QPoint step);
+
+} // namespace testing::spots
+
+namespace testing {
+
+// The point of a window in client pixels: of a window of the viewer, or of a test's own design.
+// Where there is no such point it lies outside every window, and a click there fails the test.
+QPoint at(const QByteArray& window, const spots::Spot& spot);
+QPoint at(const rt::FormDesign& window, const spots::Spot& spot);
 
 } // namespace testing
