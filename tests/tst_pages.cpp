@@ -13,7 +13,7 @@
 #include "viewer/designs/designs.h"
 #include "viewer/forms.h"
 
-using testing::twips;
+using namespace testing::spots;
 
 namespace {
 
@@ -31,6 +31,18 @@ QWidget* openPage(const QByteArray& page)
 QString boxText(const char* box)
 {
     return static_cast<rt::TextBoxWidget*>(quelmo::Form6()->control(box)->widget())->text();
+}
+
+// The field label of each line of a profile, up to its colon; none on a line that goes on with
+// the value of the line before.
+QStringList fieldLabels(const QString& profile)
+{
+    QStringList labels;
+    for (const QString& line : profile.chopped(2).split(QStringLiteral("\r\n"))) {
+        const qsizetype colon = line.indexOf(u':');
+        labels << (colon < 0 ? QString() : line.left(colon + 1));
+    }
+    return labels;
 }
 
 } // namespace
@@ -106,60 +118,63 @@ private slots:
         QTest::addColumn<QPoint>("point");
         QTest::addColumn<bool>("stays");
 
-        const auto stay = [](const char* page, const char* where, QPoint point) {
-            QTest::addRow("%s stays: %s", page, where) << QByteArray(page) << point << true;
+        const auto stay = [](const char* page, const char* where, const Spot& spot) {
+            QTest::addRow("%s stays: %s", page, where)
+                << QByteArray(page) << testing::at(page, spot) << true;
         };
-        const auto back = [](const char* page, const char* where, QPoint point) {
-            QTest::addRow("%s returns: %s", page, where) << QByteArray(page) << point << false;
+        const auto back = [](const char* page, const char* where, const Spot& spot) {
+            QTest::addRow("%s returns: %s", page, where)
+                << QByteArray(page) << testing::at(page, spot) << false;
         };
-        stay("Form2", "answer, top-left corner", twips(2520, 3480));
-        stay("Form2", "answer, below its last line", twips(7440, 6000));
-        stay("Form2", "hint, right end", twips(8640, 6960));
-        back("Form2", "above the answer", twips(5000, 1000));
-        back("Form2", "band between answer and hint", twips(5000, 6300));
-        back("Form2", "left of the hint", twips(1000, 6800));
-        back("Form2", "right of the answer", twips(8000, 4000));
-        back("Form2", "strip below the hint", twips(5000, 6990));
+        stay("Form2", "answer, top-left corner", inside("Label1", TopLeft));
+        stay("Form2", "answer, below its last line", inside("Label1", BottomRight));
+        stay("Form2", "hint, right end", inside("Label2", BottomRight));
+        back("Form2", "above the answer", above("Label1"));
+        back("Form2", "band between answer and hint", between("Label1", "Label2"));
+        back("Form2", "left of the hint", leftOf("Label2"));
+        back("Form2", "right of the answer", rightOf("Label1"));
+        back("Form2", "strip below the hint", below("Label2"));
 
-        stay("Form3", "story, very top edge", twips(5000, 0));
-        stay("Form3", "story, bottom-right corner", twips(7560, 3360));
-        stay("Form3", "hint", twips(8280, 6960));
-        back("Form3", "band below the story", twips(5000, 5000));
-        back("Form3", "left of the story", twips(1000, 1000));
-        back("Form3", "right of the story", twips(8500, 1000));
-        back("Form3", "strip below the hint", twips(5000, 7005));
+        stay("Form3", "story, very top edge", inside("Label1", Top));
+        stay("Form3", "story, bottom-right corner", inside("Label1", BottomRight));
+        stay("Form3", "hint", inside("Label2", BottomRight));
+        back("Form3", "band below the story", between("Label1", "Label2"));
+        back("Form3", "left of the story", leftOf("Label1"));
+        back("Form3", "right of the story", rightOf("Label1"));
+        back("Form3", "strip below the hint", below("Label2"));
 
-        stay("Form4", "overlap of Label6 and Label7", twips(7000, 1500));
-        stay("Form4", "overlap of Label7 and Label10", twips(7000, 2700));
-        stay("Form4", "overlap of Label8 and the hint", twips(7000, 6605));
-        stay("Form4", "empty part of Label15", twips(9200, 4600));
-        stay("Form4", "heading 3, right of its text", twips(8600, 400));
-        stay("Form4", "Label13, its cut second line", twips(6300, 2880));
-        back("Form4", "gap between left and middle column", twips(3300, 3000));
-        back("Form4", "gap between middle and right column", twips(6600, 1000));
-        back("Form4", "between heading 2 and Label11", twips(1000, 2300));
-        back("Form4", "middle column below Label14", twips(4000, 4500));
-        back("Form4", "below the left column", twips(2000, 6300));
-        back("Form4", "right of heading 1", twips(2900, 300));
+        stay("Form4", "overlap of Label6 and Label7", overlap("Label6", "Label7"));
+        stay("Form4", "overlap of Label7 and Label10", overlap("Label7", "Label10"));
+        stay("Form4", "overlap of Label8 and the hint", overlap("Label8", "Label9"));
+        stay("Form4", "empty part of Label15", inside("Label15", BottomRight));
+        stay("Form4", "heading 3, right of its text", inside("Label5", Right));
+        stay("Form4", "Label13, its cut second line", inside("Label13", Bottom));
+        back("Form4", "gap between left and middle column", between("Label3", "Label14"));
+        back("Form4", "gap between middle and right column", between("Label13", "Label10"));
+        back("Form4", "between heading 2 and Label11", between("Label2", "Label11"));
+        back("Form4", "middle column below Label14", below("Label14"));
+        back("Form4", "below the left column", below("Label4"));
+        back("Form4", "right of heading 1", rightOf("Label1"));
 
-        stay("Form5", "requirements, below its text", twips(4400, 3300));
-        stay("Form5", "hints, right end", twips(9480, 2000));
-        stay("Form5", "Mac text, lower right", twips(6700, 6200));
-        stay("Form5", "hint, lowest visible row", twips(8160, 6950));
-        back("Form5", "gap between requirements and hints", twips(4620, 2800));
-        back("Form5", "band above the Mac heading", twips(2000, 3700));
-        back("Form5", "band between installation text and requirements", twips(2000, 2000));
-        back("Form5", "right of the Mac text", twips(8000, 5000));
-        back("Form5", "left of the hint", twips(800, 6800));
+        stay("Form5", "requirements, below its text", inside("Label4", BottomRight));
+        stay("Form5", "hints, right end", inside("Label3", Right));
+        stay("Form5", "Mac text, lower right", inside("Label6", BottomRight));
+        stay("Form5", "hint, lowest visible row", inside("Label7", BottomRight));
+        back("Form5", "gap between requirements and hints", between("Label4", "Label3"));
+        back("Form5", "band above the Mac heading", between("Label4", "Label5"));
+        back("Form5", "band between installation text and requirements",
+             between("Label2", "Label4"));
+        back("Form5", "right of the Mac text", rightOf("Label6"));
+        back("Form5", "left of the hint", leftOf("Label7"));
 
-        stay("Form6", "profile box", twips(4000, 2000));
-        stay("Form6", "profile box, lower-left corner", twips(1920, 3240));
-        stay("Form6", "heading, right of its text", twips(5500, 700));
-        stay("Form6", "hint", twips(8280, 6960));
-        back("Form6", "left of the profile box", twips(1000, 2000));
-        back("Form6", "below the profile box", twips(4000, 4000));
-        back("Form6", "right of the heading", twips(7000, 500));
-        back("Form6", "strip below the hint", twips(5000, 7005));
+        stay("Form6", "profile box", inside("Text1", Centre));
+        stay("Form6", "profile box, lower-left corner", inside("Text1", BottomLeft));
+        stay("Form6", "heading, right of its text", inside("Label1", Right));
+        stay("Form6", "hint", inside("Label2", BottomRight));
+        back("Form6", "left of the profile box", leftOf("Text1"));
+        back("Form6", "below the profile box", below("Text1"));
+        back("Form6", "right of the heading", rightOf("Label1"));
+        back("Form6", "strip below the hint", below("Label2"));
     }
 
     void clickDelivery()
@@ -200,6 +215,7 @@ private slots:
     }
 
     // Nine lines, each ended by CR LF, with the field labels of each language.
+    // The German row spells its labels out, so that it also checks the decoding of ö and ß.
     void profileText_data()
     {
         QTest::addColumn<QByteArray>("box");
@@ -209,9 +225,7 @@ private slots:
                                                   "Größe:",    "Gewicht:",        "Hobbys:",
                                                   "",          "Homepage:",       ""};
         QTest::newRow("Text2 English")
-            << QByteArray("Text2")
-            << QStringList{"nickname:", "true name:", "birthday:", "tallness:", "weight:",
-                           "hobbies:",  "",           "homepage:", ""};
+            << QByteArray("Text2") << fieldLabels(testing::designText("Form6", "Text2"));
     }
 
     void profileText()
@@ -226,6 +240,7 @@ private slots:
         QVERIFY(!text.contains(u'\t'));
         const QStringList lines = text.chopped(2).split(QStringLiteral("\r\n"));
         QCOMPARE(lines.size(), 9);
+        QCOMPARE(labels.size(), 9);
         for (int i = 0; i < 9; ++i) {
             if (labels[i].isEmpty()) {
                 QVERIFY2(!lines[i].contains(u':'), qPrintable(lines[i]));
