@@ -96,14 +96,13 @@ QStringList buttonCaptions()
     return captions;
 }
 
-const QStringList germanButtons = {
-    QStringLiteral("Warum ich doch nochmal einen Level gebaut habe"),
-    QStringLiteral("Die Story"),
-    QStringLiteral("Ein Dankeschön an"),
-    QStringLiteral("Probleme bei der Installation/beim Spielen? Warum läuft dieser Sch***- Level "
-                   "auf Mac nicht?"),
-    QStringLiteral("Über die Bauerin des Levels"),
-};
+QStringList germanButtons()
+{
+    QStringList captions;
+    for (const char* button : kButtons)
+        captions << designText("Form1", button);
+    return captions;
+}
 
 const rt::FormDesign& designOf(const QByteArray& window)
 {

@@ -52,7 +52,7 @@ QString textOf(const rt::FormRef& form, const QByteArray& control);
 
 // The captions of the main window's five buttons, and their German captions of the design.
 QStringList buttonCaptions();
-extern const QStringList germanButtons;
+QStringList germanButtons();
 
 // The stored design of the viewer's window of that name, and of one of a design's controls.
 const rt::FormDesign& designOf(const QByteArray& window);

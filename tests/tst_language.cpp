@@ -53,7 +53,7 @@ const QStringList kEnglishButtons = {
 void verifyStartState()
 {
     QCOMPARE(testing::windowStates(), QStringLiteral("Form1:shown"));
-    QCOMPARE(testing::buttonCaptions(), testing::germanButtons);
+    QCOMPARE(testing::buttonCaptions(), testing::germanButtons());
     QVERIFY(shows(quelmo::Form1(), "Label2"));
     QVERIFY(!shows(quelmo::Form1(), "Label1"));
     QCOMPARE(quelmo::Form1()->window()->windowTitle(), QStringLiteral("Quelmo"));
@@ -273,7 +273,7 @@ private slots:
         openAndClose("Command5", "Form6");
         testing::clickButton("Command5");
         QVERIFY(shows(quelmo::Form6(), "Text1"));
-        QCOMPARE(quelmo::Form6()->window()->windowTitle(), testing::germanButtons[4]);
+        QCOMPARE(quelmo::Form6()->window()->windowTitle(), testing::germanButtons()[4]);
     }
 
     // The German switch inside the running event loop: between its last Unload and its Load no

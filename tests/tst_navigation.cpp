@@ -11,7 +11,7 @@
 #include "tests/support.h"
 #include "viewer/forms.h"
 
-using testing::twips;
+using namespace testing::spots;
 
 namespace {
 
@@ -30,14 +30,11 @@ private slots:
         testing::Fresh fresh;
         QWidget* main = testing::startMainWindow();
         QCOMPARE(testing::windowStates(), QStringLiteral("Form1:shown"));
-        QCOMPARE(main->windowTitle(), QStringLiteral("Quelmo"));
-        QCOMPARE(main->size(), QSize(638, 467));
-        QCOMPARE(main->geometry().topLeft(), QPoint(76, 80));
-        QCOMPARE(testing::buttonCaptions(), testing::germanButtons);
-        QCOMPARE(testing::textOf(quelmo::Form1(), "Label2"), QStringLiteral("English"));
-        QCOMPARE(testing::textOf(quelmo::Form1(), "Label1"), QStringLiteral("Deutsch"));
-        QCOMPARE(testing::textOf(quelmo::Form1(), "Label3"),
-                 QStringLiteral("Click to change language"));
+        QCOMPARE(main->windowTitle(), testing::designCaption("Form1"));
+        QCOMPARE(main->geometry(), testing::toRect(rt::clientArea(testing::designOf("Form1"))));
+        QCOMPARE(testing::buttonCaptions(), testing::germanButtons());
+        for (const char* label : {"Label1", "Label2", "Label3"})
+            QCOMPARE(testing::textOf(quelmo::Form1(), label), testing::designText("Form1", label));
         QVERIFY(quelmo::Form1()->control("Label2")->widget()->isVisible());
         QVERIFY(!quelmo::Form1()->control("Label1")->widget()->isVisible());
         QCOMPARE(main->focusWidget(), quelmo::Form1()->control("Command1")->widget());
@@ -64,32 +61,19 @@ private slots:
         QTest::addColumn<Input>("input");
         QTest::addColumn<QByteArray>("page");
         QTest::addColumn<QString>("caption");
-        QTest::addColumn<QSize>("clientSize");
-        QTest::addColumn<QPoint>("place");
+        QTest::addColumn<QRect>("clientArea");
 
-        struct Row {
-            const char* button;
-            const char* page;
-            int captionIndex;
-            QSize size;
-            QPoint place;
-        };
-        const Row rows[] = {
-            {"Command1", "Form2", 0, {639, 467}, {206, 151}},
-            {"Command2", "Form3", 1, {638, 468}, {206, 151}},
-            {"Command3", "Form4", 2, {639, 465}, {220, 151}},
-            {"Command4", "Form5", 3, {640, 464}, {220, 151}},
-            {"Command5", "Form6", 4, {639, 468}, {220, 137}},
-        };
         const std::pair<Input, const char*> inputs[] = {{Input::Mouse, "click"},
                                                         {Input::Space, "Space"},
                                                         {Input::Return, "Return"},
                                                         {Input::Enter, "Enter"}};
-        for (const Row& row : rows) {
+        for (const char* page : {"Form2", "Form3", "Form4", "Form5", "Form6"}) {
+            const char* button = testing::buttonOpening(page);
             for (const auto& [input, inputName] : inputs) {
-                QTest::addRow("%s %s", row.button, inputName)
-                    << QByteArray(row.button) << input << QByteArray(row.page)
-                    << testing::germanButtons[row.captionIndex] << row.size << row.place;
+                QTest::addRow("%s %s", button, inputName)
+                    << QByteArray(button) << input << QByteArray(page)
+                    << testing::designCaption(page)
+                    << testing::toRect(rt::clientArea(testing::designOf(page)));
             }
         }
     }
@@ -125,8 +109,7 @@ private slots:
         QVERIFY(testing::form(page)->isVisible());
         QWidget* pageWindow = testing::form(page)->window();
         QTEST(pageWindow->windowTitle(), "caption");
-        QTEST(pageWindow->size(), "clientSize");
-        QTEST(pageWindow->geometry().topLeft(), "place");
+        QTEST(pageWindow->geometry(), "clientArea");
         if (input == Input::Mouse)
             testing::saveSnapshot(pageWindow,
                                   QString::fromLatin1(testing::form(page)->name()).toLower());
@@ -138,20 +121,17 @@ private slots:
         QTest::addColumn<QByteArray>("button");
         QTest::addColumn<QByteArray>("page");
         QTest::addColumn<QPoint>("point");
-        QTest::newRow("Form2 left of the return hint")
-            << QByteArray("Command1") << QByteArray("Form2") << twips(1000, 6800);
-        QTest::newRow("Form2 between text and hint")
-            << QByteArray("Command1") << QByteArray("Form2") << twips(5000, 6300);
-        QTest::newRow("Form2 strip below the hint")
-            << QByteArray("Command1") << QByteArray("Form2") << twips(5000, 6990);
-        QTest::newRow("Form3 below the story")
-            << QByteArray("Command2") << QByteArray("Form3") << twips(5000, 5000);
-        QTest::newRow("Form4 gap between the columns")
-            << QByteArray("Command3") << QByteArray("Form4") << twips(3300, 3000);
-        QTest::newRow("Form5 between requirements and hints")
-            << QByteArray("Command4") << QByteArray("Form5") << twips(4620, 2800);
-        QTest::newRow("Form6 below the profile")
-            << QByteArray("Command5") << QByteArray("Form6") << twips(5000, 5000);
+        const auto row = [](const char* tag, const char* page, const Spot& spot) {
+            QTest::newRow(tag) << QByteArray(testing::buttonOpening(page)) << QByteArray(page)
+                               << testing::at(page, spot);
+        };
+        row("Form2 left of the return hint", "Form2", leftOf("Label2"));
+        row("Form2 between text and hint", "Form2", between("Label1", "Label2"));
+        row("Form2 strip below the hint", "Form2", below("Label2"));
+        row("Form3 below the story", "Form3", below("Label1"));
+        row("Form4 gap between the columns", "Form4", between("Label3", "Label14"));
+        row("Form5 between requirements and hints", "Form5", between("Label4", "Label3"));
+        row("Form6 below the profile", "Form6", below("Text1"));
     }
 
     void backgroundReturnsToTheMainWindow()
@@ -170,7 +150,7 @@ private slots:
         QCOMPARE(quelmo::Form1()->window(), main);
         QVERIFY(main->isVisible());
         QCOMPARE(main->geometry(), place);
-        QCOMPARE(testing::buttonCaptions(), testing::germanButtons);
+        QCOMPARE(testing::buttonCaptions(), testing::germanButtons());
         QCOMPARE(testing::windowStates(), QStringLiteral("Form1:shown"));
     }
 
@@ -182,16 +162,15 @@ private slots:
         QTest::addColumn<QByteArray>("button");
         QTest::addColumn<QByteArray>("page");
         QTest::addColumn<QPoint>("background");
-        QTest::newRow("Command1, focused at start")
-            << 0 << QByteArray("Command1") << QByteArray("Form2") << twips(1000, 6800);
-        QTest::newRow("Command2, one Tab")
-            << 1 << QByteArray("Command2") << QByteArray("Form3") << twips(5000, 5000);
-        QTest::newRow("Command3, two Tabs")
-            << 2 << QByteArray("Command3") << QByteArray("Form4") << twips(3300, 3000);
-        QTest::newRow("Command5, three Tabs")
-            << 3 << QByteArray("Command5") << QByteArray("Form6") << twips(5000, 5000);
-        QTest::newRow("Command4, four Tabs")
-            << 4 << QByteArray("Command4") << QByteArray("Form5") << twips(4620, 2800);
+        const auto row = [](const char* tag, int tabs, const char* page, const Spot& background) {
+            QTest::newRow(tag) << tabs << QByteArray(testing::buttonOpening(page))
+                               << QByteArray(page) << testing::at(page, background);
+        };
+        row("Command1, focused at start", 0, "Form2", leftOf("Label2"));
+        row("Command2, one Tab", 1, "Form3", below("Label1"));
+        row("Command3, two Tabs", 2, "Form4", between("Label3", "Label14"));
+        row("Command5, three Tabs", 3, "Form6", below("Text1"));
+        row("Command4, four Tabs", 4, "Form5", between("Label4", "Label3"));
     }
 
     void keyboardReopensThePageAfterTheReturn()
@@ -225,12 +204,15 @@ private slots:
     void mainWindowClicksThatChangeNothing_data()
     {
         QTest::addColumn<QPoint>("point");
-        QTest::newRow("hint, below its text") << twips(2200, 1300);
-        QTest::newRow("hint, its first letter") << twips(200, 800);
-        QTest::newRow("small print, left end") << twips(100, 6550);
-        QTest::newRow("small print, at the right edge") << twips(9540, 6990);
-        QTest::newRow("background between the buttons") << twips(4500, 3000);
-        QTest::newRow("background, top-left corner") << twips(15, 15);
+        const auto row = [](const char* tag, const Spot& spot) {
+            QTest::newRow(tag) << testing::at("Form1", spot);
+        };
+        row("hint, below its text", inside("Label3", BottomRight));
+        row("hint, its first letter", moved(inside("Label3", TopLeft), {5, 5}));
+        row("small print, left end", inside("Label4", Left));
+        row("small print, at the right edge", inside("Label4", BottomRight));
+        row("background between the buttons", between("Command3", "Command2"));
+        QTest::newRow("background, top-left corner") << QPoint(1, 1);
     }
 
     void mainWindowClicksThatChangeNothing()
@@ -242,7 +224,7 @@ private slots:
         QVERIFY(fresh.errors().empty());
         QCOMPARE(testing::windowStates(), QStringLiteral("Form1:shown"));
         QCOMPARE(quelmo::Form1()->window(), main);
-        QCOMPARE(testing::buttonCaptions(), testing::germanButtons);
+        QCOMPARE(testing::buttonCaptions(), testing::germanButtons());
     }
 
     void pageClosedThroughItsFrameBringsTheMainWindowBack_data()
