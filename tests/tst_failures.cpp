@@ -15,19 +15,17 @@
 
 #include "runtime/runtime.h"
 #include "tests/support.h"
-#include "viewer/designs/designs.h"
 #include "viewer/forms.h"
 #include "viewer/texts/english.h"
 
-using testing::twips;
+using namespace testing::spots;
 
 namespace {
 
 // 0x80004005: a failure that gives no reason of its own, unlike the runtime's own codes.
 constexpr int kUnspecifiedFailure = -2147467259;
 
-const QPoint kSwitch = twips(480 + 700, 1560 + 180); // the place of "English" and "Deutsch"
-const QPoint kPageBackground{1, 1};                  // no page has a control in its corner
+const QPoint kPageBackground{1, 1}; // no page has a control in its corner
 
 const char* const kWindows[] = {"Form1", "Form2", "Form3", "Form4", "Form5", "Form6"};
 
@@ -36,28 +34,6 @@ const std::pair<const char*, const char*> kButtons[] = {
     {"Command1", "Form2"}, {"Command2", "Form3"}, {"Command3", "Form4"},
     {"Command4", "Form5"}, {"Command5", "Form6"},
 };
-
-const rt::FormDesign& designOf(const QByteArray& window)
-{
-    static const rt::FormDesign* const designs[] = {
-        &quelmo::designs::form1, &quelmo::designs::form2, &quelmo::designs::form3,
-        &quelmo::designs::form4, &quelmo::designs::form5, &quelmo::designs::form6,
-    };
-    for (const rt::FormDesign* design : designs) {
-        if (window == design->name)
-            return *design;
-    }
-    qFatal("no window named %s", window.constData());
-}
-
-const rt::ControlDesign& controlDesign(const QByteArray& window, const QByteArray& control)
-{
-    for (const rt::ControlDesign& design : designOf(window).controls) {
-        if (control == design.name)
-            return design;
-    }
-    qFatal("%s has no control named %s", window.constData(), control.constData());
-}
 
 QString interfaceOf(rt::Kind kind)
 {
@@ -87,8 +63,9 @@ struct Step {
     }
     QString interface() const
     {
-        return control.isEmpty() ? QString::fromLatin1(window)
-                                 : interfaceOf(controlDesign(window, control).kind);
+        return control.isEmpty()
+                   ? QString::fromLatin1(window)
+                   : interfaceOf(testing::controlDesign(testing::designOf(window), control).kind);
     }
 };
 
@@ -217,7 +194,7 @@ QString windowLine(const char* window, bool shown, const QString& caption)
 QStringList notLoadedLines(const char* window)
 {
     QStringList lines{QStringLiteral("%1: not loaded").arg(QLatin1String(window))};
-    for (const rt::ControlDesign& control : designOf(window).controls)
+    for (const rt::ControlDesign& control : testing::designOf(window).controls)
         lines << QStringLiteral("%1.%2: not loaded")
                      .arg(QLatin1String(window), QLatin1String(control.name));
     return lines;
@@ -278,7 +255,7 @@ public:
             }
             const Window& window = it->second;
             lines << windowLine(name, window.shown, window.caption);
-            for (const rt::ControlDesign& design : designOf(name).controls) {
+            for (const rt::ControlDesign& design : testing::designOf(name).controls) {
                 const Control& control = window.controls.at(design.name);
                 lines << controlLine(name, design, control.shown, control.caption);
             }
@@ -302,7 +279,7 @@ private:
     {
         if (const auto it = m_windows.find(name); it != m_windows.end())
             return it->second;
-        const rt::FormDesign& design = designOf(name);
+        const rt::FormDesign& design = testing::designOf(name);
         Window window{false, rt::fromDesignText(design.caption), {}};
         for (const rt::ControlDesign& control : design.controls) {
             window.controls[control.name] = {
@@ -337,7 +314,7 @@ QStringList observedWindows()
         }
         QWidget* window = form->window();
         lines << windowLine(name, form->isVisible(), window->windowTitle());
-        for (const rt::ControlDesign& design : designOf(name).controls) {
+        for (const rt::ControlDesign& design : testing::designOf(name).controls) {
             QWidget* widget = form->control(design.name)->widget();
             const QString caption =
                 design.kind == rt::Kind::TextBox ? QString() : testing::textOf(form, design.name);
@@ -395,7 +372,8 @@ void runHandler(Handler handler, const QByteArray& page)
         break;
     case Handler::English:
     case Handler::German:
-        testing::clickAt(quelmo::Form1()->window(), kSwitch);
+        // "English" and "Deutsch" share one box.
+        testing::clickAt(quelmo::Form1()->window(), testing::at("Form1", inside("Label2", Centre)));
         break;
     }
 }

@@ -12,15 +12,24 @@
 #include "runtime/textboxwidget.h"
 #include "tests/support.h"
 #include "viewer/forms.h"
+#include "viewer/texts/english.h"
 
-using testing::twips;
+using namespace testing::spots;
 
 namespace {
 
 using Texts = QList<std::pair<QByteArray, QString>>;
 
-const QString kHint = QStringLiteral("Click anywhere to go back to the main window");
-const QPoint kSwitch = twips(480 + 700, 1560 + 180); // the place of "English" and "Deutsch"
+QString english(const char16_t* text)
+{
+    return QString::fromUtf16(text);
+}
+
+// The place of "English" and of "Deutsch", which share one box.
+QPoint switchPlace()
+{
+    return testing::at("Form1", inside("Label2", Centre));
+}
 
 bool shows(const rt::FormRef& form, const char* control)
 {
@@ -29,7 +38,7 @@ bool shows(const rt::FormRef& form, const char* control)
 
 void clickSwitch()
 {
-    testing::clickAt(quelmo::Form1()->window(), kSwitch);
+    testing::clickAt(quelmo::Form1()->window(), switchPlace());
 }
 
 void openAndClose(const char* button, const QByteArray& page)
@@ -40,14 +49,12 @@ void openAndClose(const char* button, const QByteArray& page)
     QVERIFY(!testing::form(page)->isLoaded());
 }
 
-const QStringList kEnglishButtons = {
-    QStringLiteral("Why I have made a level again"),
-    QStringLiteral("Story"),
-    QStringLiteral("Thanks to"),
-    QStringLiteral("Problems by installing or playing this level? Why doesn't this shit level run "
-                   "on a mac?"),
-    QStringLiteral("About the level designer"),
-};
+QStringList englishButtons()
+{
+    using namespace quelmo::texts;
+    return {english(whyButton), english(storyButton), english(thanksButton), english(installButton),
+            english(aboutButton)};
+}
 
 // The state that start-up leaves, and that every German switch must leave.
 void verifyStartState()
@@ -56,8 +63,9 @@ void verifyStartState()
     QCOMPARE(testing::buttonCaptions(), testing::germanButtons());
     QVERIFY(shows(quelmo::Form1(), "Label2"));
     QVERIFY(!shows(quelmo::Form1(), "Label1"));
-    QCOMPARE(quelmo::Form1()->window()->windowTitle(), QStringLiteral("Quelmo"));
-    QCOMPARE(quelmo::Form1()->window()->geometry().topLeft(), QPoint(76, 80));
+    QCOMPARE(quelmo::Form1()->window()->windowTitle(), testing::designCaption("Form1"));
+    QCOMPARE(quelmo::Form1()->window()->geometry().topLeft(),
+             testing::toRect(rt::clientArea(testing::designOf("Form1"))).topLeft());
     QVERIFY(!rt::Runtime::global().exitStatus());
 }
 
@@ -75,79 +83,44 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<Texts>("texts");
 
+        using namespace quelmo::texts;
+        const QString hint = english(returnHint);
         Texts main;
         for (int i = 0; i < 5; ++i)
-            main.append({"Command" + QByteArray::number(i + 1), kEnglishButtons[i]});
-        main << std::pair<QByteArray, QString>("Label3", "Click to change language");
-        main << std::pair<QByteArray, QString>("Label1", "Deutsch");
-        main << std::pair<QByteArray, QString>("Label2", "English");
-        QTest::newRow("Form1") << QByteArray("Form1") << "Quelmo" << main;
-        QTest::newRow("Form2")
-            << QByteArray("Form2") << kEnglishButtons[0]
-            << Texts{{"Label1",
-                      "Ok, I don't know it either, at first I only want to build objects for the "
-                      "Wendalk Advent calendar. Maybe I built this level because I want to put the "
-                      "objects to the test or maybe that you can enjoy antoher Christmas level. I "
-                      "have no idea ;-)"},
-                     {"Label2", kHint}};
-        QTest::newRow("Form3")
-            << QByteArray("Form3") << kEnglishButtons[1]
-            << Texts{
-                   {"Label1",
-                    "The Frostavel has already been decorated wonderfully( ok, there is only "
-                    "snow on the ground but what do you expect from dinos? ). Really stupid is "
-                    "that accurate one day before Christmas the Snowmachine crashed caused by a "
-                    "operator error. Now, it looks like it won't snow on Christmas Day. But there "
-                    "is one hope: Yelva. She has to find three cinnamonstars to refloat the "
-                    "Snowmachine."},
-                   {"Label2", kHint}};
-        QTest::newRow("Form4")
-            << QByteArray("Form4") << kEnglishButtons[2]
-            << Texts{{"Label1", "1.My testers:"},
-                     {"Label2", "Following object builders:"},
-                     {"Label3", "Quenvari for the snow horse, icicles, crystals and building up "
-                                "the table wad"},
-                     {"Label4", "plox for the snowy fir-tree"},
-                     {"Label5", "Others:"},
-                     {"Label6", "Tamsel for ripping the VQJ textures"},
-                     {"Label7", "Brennhalt for the nepaltextures on the horizon"},
-                     {"Label8", "4.And, of course to Valmor, Bruxenwald( who have aprroved the "
-                                "QVDX ), inventors of WPKA, MOXU and so on."},
-                     {"Label9", kHint},
-                     {"Label10", "orvelle for the water textures."},
-                     {"Label11", "Dravon for Yelva's outfit"},
-                     {"Label12", "selkor, Vrask, Tibb and Quenvari"},
-                     {"Label13", "Wiml(?) for the fireplace"},
-                     {"Label14", "Puddlewig for the ice tree"},
-                     {"Label15", "jyrn for the backgroundsounds from Karvolin"}};
-        QTest::newRow("Form5")
-            << QByteArray("Form5") << kEnglishButtons[3]
-            << Texts{
-                   {"Label1", "Installation and play:"},
-                   {"Label2",
-                    "The installation is really simply, you only had to unzip the files of the "
-                    "level and to click on vexor.exe. This should work. Do not delete anything in "
-                    "the level folder and create a save folder in the level directory if this "
-                    "hasn't been created yet."},
-                   {"Label3",
-                    "Attention: At all players who own a widescreen, you are able to have a slim "
-                    "instead a fat Yelva. Activate Widescreen Mode in the setup of vexor.exe. "
-                    "Maybe a few people will have problems with the sounds or vexor.exe even "
-                    "won't start. Please check wheter a codec for ogg vorbis has been installed "
-                    "on your PC."},
-                   {"Label4", "Bump Mapping and VolumetricFX are required"},
-                   {"Label5", "Mac doesn't like this?"},
-                   {"Label6",
-                    "For mac there is only the default vexor.exe availble, but my level won't "
-                    "run by using this exe and so it won't run on a mac. The zvl file uses things "
-                    "which aren't available in the default exe. Please, understand this. If "
-                    "anybody want to play my level absolutely, please send a mail to "
-                    "flinka@example.org. I'll try my best to create a zvl file which is "
-                    "compatible to the default vexor.exe. Of course, there will be some "
-                    "reservations then playing my level on a mac."},
-                   {"Label7", kHint}};
-        QTest::newRow("Form6") << QByteArray("Form6") << kEnglishButtons[4]
-                               << Texts{{"Label1", "Something about me"}, {"Label2", kHint}};
+            main.append({"Command" + QByteArray::number(i + 1), englishButtons()[i]});
+        for (const char* unchanged : {"Label3", "Label1", "Label2"})
+            main.append({unchanged, testing::designText("Form1", unchanged)});
+        QTest::newRow("Form1") << QByteArray("Form1") << testing::designCaption("Form1") << main;
+        QTest::newRow("Form2") << QByteArray("Form2") << english(whyButton)
+                               << Texts{{"Label1", english(whyAnswer)}, {"Label2", hint}};
+        QTest::newRow("Form3") << QByteArray("Form3") << english(storyButton)
+                               << Texts{{"Label1", english(story)}, {"Label2", hint}};
+        QTest::newRow("Form4") << QByteArray("Form4") << english(thanksButton)
+                               << Texts{{"Label1", english(testersHeading)},
+                                        {"Label2", english(objectBuildersHeading)},
+                                        {"Label3", english(quenvariCredit)},
+                                        {"Label4", english(ploxCredit)},
+                                        {"Label5", english(othersHeading)},
+                                        {"Label6", english(tamselCredit)},
+                                        {"Label7", english(brennhaltCredit)},
+                                        {"Label8", english(makersCredit)},
+                                        {"Label9", hint},
+                                        {"Label10", english(orvelleCredit)},
+                                        {"Label11", english(dravonCredit)},
+                                        {"Label12", english(testers)},
+                                        {"Label13", english(wimlCredit)},
+                                        {"Label14", english(puddlewigCredit)},
+                                        {"Label15", english(jyrnCredit)}};
+        QTest::newRow("Form5") << QByteArray("Form5") << english(installButton)
+                               << Texts{{"Label1", english(installHeading)},
+                                        {"Label2", english(installation)},
+                                        {"Label3", english(hints)},
+                                        {"Label4", english(requirements)},
+                                        {"Label5", english(macHeading)},
+                                        {"Label6", english(mac)},
+                                        {"Label7", hint}};
+        QTest::newRow("Form6") << QByteArray("Form6") << english(aboutButton)
+                               << Texts{{"Label1", english(aboutHeading)}, {"Label2", hint}};
     }
 
     void stateAfterEnglish()
@@ -202,17 +175,17 @@ private slots:
         testing::clickButton("Command2");
         QCOMPARE(quelmo::Form3()->window(), englishStory);
         QVERIFY(englishStory->isVisible());
-        QCOMPARE(englishStory->windowTitle(), QStringLiteral("Story"));
+        QCOMPARE(englishStory->windowTitle(), english(quelmo::texts::storyButton));
         testing::clickAt(englishStory, {1, 1});
-        QCOMPARE(testing::buttonCaptions(), kEnglishButtons);
+        QCOMPARE(testing::buttonCaptions(), englishButtons());
         QVERIFY(shows(quelmo::Form1(), "Label1"));
 
         testing::clickButton("Command2");
-        QCOMPARE(quelmo::Form3()->window()->windowTitle(), QStringLiteral("Die Story"));
-        QVERIFY(
-            testing::textOf(quelmo::Form3(), "Label1").startsWith(QStringLiteral("Im Frostavel")));
-        QCOMPARE(quelmo::Form2()->window()->windowTitle(), kEnglishButtons[0]);
-        QCOMPARE(testing::textOf(quelmo::Form4(), "Label5"), QStringLiteral("Others:"));
+        QCOMPARE(quelmo::Form3()->window()->windowTitle(), testing::designCaption("Form3"));
+        QCOMPARE(testing::textOf(quelmo::Form3(), "Label1"),
+                 testing::designText("Form3", "Label1"));
+        QCOMPARE(quelmo::Form2()->window()->windowTitle(), english(quelmo::texts::whyButton));
+        QCOMPARE(testing::textOf(quelmo::Form4(), "Label5"), english(quelmo::texts::othersHeading));
         QVERIFY(fresh.errors().empty());
     }
 
@@ -273,7 +246,7 @@ private slots:
         openAndClose("Command5", "Form6");
         testing::clickButton("Command5");
         QVERIFY(shows(quelmo::Form6(), "Text1"));
-        QCOMPARE(quelmo::Form6()->window()->windowTitle(), testing::germanButtons()[4]);
+        QCOMPARE(quelmo::Form6()->window()->windowTitle(), testing::designCaption("Form6"));
     }
 
     // The German switch inside the running event loop: between its last Unload and its Load no
@@ -306,7 +279,7 @@ private slots:
         QTimer::singleShot(10000, &loop, [] { QCoreApplication::exit(99); });
 
         QCOMPARE(rt::Runtime::global().run(quelmo::startupForm()), 0);
-        QCOMPARE(englishCaptions, kEnglishButtons);
+        QCOMPARE(englishCaptions, englishButtons());
         QVERIFY(checkedInLoop);
         QVERIFY(rebuilt);
         QVERIFY(fresh.errors().empty());
@@ -321,7 +294,7 @@ private slots:
         testing::startMainWindow();
         for (int round = 0; round < 3; ++round) {
             clickSwitch();
-            QCOMPARE(testing::buttonCaptions(), kEnglishButtons);
+            QCOMPARE(testing::buttonCaptions(), englishButtons());
             clickSwitch();
             verifyStartState();
         }
@@ -333,8 +306,9 @@ private slots:
     {
         testing::Fresh fresh;
         testing::startMainWindow();
-        QTest::mouseDClick(quelmo::Form1()->window()->windowHandle(), Qt::LeftButton, {}, kSwitch);
-        QCOMPARE(testing::buttonCaptions(), kEnglishButtons);
+        QTest::mouseDClick(quelmo::Form1()->window()->windowHandle(), Qt::LeftButton, {},
+                           switchPlace());
+        QCOMPARE(testing::buttonCaptions(), englishButtons());
         QVERIFY(shows(quelmo::Form1(), "Label1"));
         QVERIFY(fresh.errors().empty());
     }
