@@ -151,11 +151,6 @@ void initProgram()
     rt::installEmbeddedFonts();
 }
 
-QPoint twips(int x, int y)
-{
-    return {x / rt::kTwipsPerPixel, y / rt::kTwipsPerPixel};
-}
-
 void clickAt(QWidget* window, QPoint pixel)
 {
     QVERIFY(window);

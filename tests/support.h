@@ -67,9 +67,6 @@ QRect toRect(rt::PixelBox box);
 // Registers the built-in resources and fonts once per test program.
 void initProgram();
 
-// A point of a window's client area given in twips, in pixels.
-QPoint twips(int x, int y);
-
 // Clicks through the window at a client point, as a real click comes: the window decides which
 // control lies under it. A point outside the window fails the test.
 void clickAt(QWidget* window, QPoint pixel);

@@ -110,8 +110,9 @@ private slots:
             QVERIFY(backgrounds.insert(design->picture).second);
             const QImage background(QString::fromLatin1(design->picture));
             QCOMPARE(background.size(), QSize(640, 468));
-            QVERIFY(background.width() * rt::kTwipsPerPixel >= design->clientWidth);
-            QVERIFY(background.height() * rt::kTwipsPerPixel >= design->clientHeight);
+            const rt::PixelBox client = rt::clientArea(*design);
+            QVERIFY(background.width() >= client.width);
+            QVERIFY(background.height() >= client.height);
             for (const rt::ControlDesign& control : design->controls) {
                 if (control.picture)
                     buttonPictures[control.name] = control.picture;
@@ -214,23 +215,19 @@ private slots:
         for (const rt::FormDesign* design : kDesigns) {
             const QImage picture =
                 QImage(QString::fromLatin1(design->picture)).convertToFormat(QImage::Format_RGB32);
-            const QRect client(0, 0, design->clientWidth / rt::kTwipsPerPixel,
-                               design->clientHeight / rt::kTwipsPerPixel);
+            const QRect client(QPoint(0, 0), testing::toRect(rt::clientArea(*design)).size());
             for (const rt::ControlDesign& control : design->controls) {
                 if (control.kind != rt::Kind::Label)
                     continue;
-                const QRect box =
-                    QRect(control.left / rt::kTwipsPerPixel, control.top / rt::kTwipsPerPixel,
-                          control.width / rt::kTwipsPerPixel, control.height / rt::kTwipsPerPixel)
-                        .intersected(client);
+                const QRect box = testing::toRect(rt::pixelBox(control)).intersected(client);
                 double sum = 0;
                 for (int y = box.top(); y <= box.bottom(); ++y) {
                     for (int x = box.left(); x <= box.right(); ++x)
                         sum += luminance(picture.pixelColor(x, y));
                 }
                 const double background = sum / (box.width() * box.height());
-                const std::uint32_t bgr = control.foreColor.value_or(0);
-                const QColor ink(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+                const rt::Rgb rgb = rt::foreColor(control);
+                const QColor ink(rgb.red, rgb.green, rgb.blue);
                 const double ratio = contrast(luminance(ink), background);
                 QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1.%2: %3")
                                                       .arg(QString::fromLatin1(design->name),

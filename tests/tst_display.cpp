@@ -15,11 +15,6 @@
 
 namespace {
 
-QRect toRect(rt::PixelBox box)
-{
-    return {box.left, box.top, box.width, box.height};
-}
-
 // Where one edge of a window belongs: at its stored place if the window fits there, else just
 // inside the area, and at the area's start when the window is larger than the area.
 int expectedStart(int stored, int length, int areaStart, int areaLength)
@@ -61,7 +56,7 @@ private slots:
         QVERIFY(shown);
         QVERIFY(QTest::qWaitForWindowExposed(shown));
         const QRect area = shown->screen()->availableGeometry();
-        const QRect stored = toRect(rt::clientArea(testing::form(window)->design()));
+        const QRect stored = testing::toRect(rt::clientArea(testing::form(window)->design()));
         const QMargins frame(shown->geometry().left() - shown->frameGeometry().left(),
                              shown->geometry().top() - shown->frameGeometry().top(),
                              shown->frameGeometry().right() - shown->geometry().right(),
@@ -100,7 +95,7 @@ private slots:
         QRegion boxes;
         for (const rt::ControlDesign& control : form->design().controls) {
             if (form->control(control.name)->widget()->isVisibleTo(shown))
-                boxes += toRect(rt::pixelBox(control)).adjusted(-1, -1, 1, 1);
+                boxes += testing::toRect(rt::pixelBox(control)).adjusted(-1, -1, 1, 1);
         }
         std::vector<QPoint> background;
         for (int y = 0; y < drawn.height(); ++y) {

@@ -21,11 +21,6 @@
 
 namespace {
 
-QRect toRect(rt::PixelBox box)
-{
-    return {box.left, box.top, box.width, box.height};
-}
-
 // What the screen shows of the window's client area: its freshly drawn backing store.
 QImage onScreen(QWidget* window)
 {
@@ -148,7 +143,7 @@ private:
         QRegion boxes;
         for (const rt::ControlDesign& control : form->design().controls) {
             if (form->control(control.name)->widget()->isVisibleTo(form->window()))
-                boxes += toRect(rt::pixelBox(control));
+                boxes += testing::toRect(rt::pixelBox(control));
         }
         int pixels = 0;
         QRect box;

@@ -415,7 +415,8 @@ private slots:
     {
         testing::Fresh fresh;
         rt::check(Alpha()->Show());
-        testing::clickAt(Alpha()->window(), testing::twips(300, 1600));
+        using namespace testing::spots;
+        testing::clickAt(Alpha()->window(), testing::at(kAlphaDesign, inside("Hidden", Centre)));
         // The window's own Click: the hidden label is not there.
         QCOMPARE(ran, QStringList{"Alpha"});
         QVERIFY(!Alpha()->isLoaded());
@@ -492,8 +493,7 @@ private slots:
         QFETCH(int, index);
         const rt::ControlDesign& design = kGammaControls[index];
         testing::Fresh fresh;
-        const QPoint size = testing::twips(design.width, design.height);
-        const QRect box(testing::twips(design.left, design.top), QSize(size.x(), size.y()));
+        const QRect box = testing::toRect(rt::pixelBox(design));
         const QFontMetrics metrics(rt::fontFor(design.font));
         const int rowsShown = box.height() % metrics.height();
         const int capitalTop = metrics.ascent() - qCeil(metrics.capHeight());
