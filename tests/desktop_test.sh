@@ -2,11 +2,13 @@
 # Drives the viewer as a user meets it: on a private X server with a window manager, with real
 # clicks, reading back window titles, places and sizes, and the exit status after a close
 # through the main window's frame. Then once more on a screen of 640 x 480, smaller than the
-# windows with their frames.
+# windows with their frames. The points it clicks, the client areas and the titles it expects are
+# printed from the designs by desktop_points.
 #
-#   desktop_test.sh PATH/TO/quelmo
+#   desktop_test.sh PATH/TO/quelmo PATH/TO/desktop_points
 set -uo pipefail
 program=$1
+points=$2
 
 missing=()
 for tool in Xvfb openbox xdotool wmctrl xwininfo xprop; do
@@ -16,6 +18,8 @@ if [ ${#missing[@]} -gt 0 ]; then
     echo "FAIL: the desktop test cannot run without ${missing[*]} (./build.sh test installs them)"
     exit 1
 fi
+values=$("$points") || { echo "FAIL: $points printed no points"; exit 1; }
+eval "$values"
 workdir=$(mktemp -d)
 passed=0
 failed=0
@@ -68,8 +72,10 @@ wait_titles() {
     return 1
 }
 
-window_named() {
-    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
+window_named() { # the visible window whose title is exactly this text
+    local pattern
+    pattern=$(printf '%s' "$1" | sed 's/[][\.*^$?+(){}|]/\\&/g')
+    xdotool search --onlyvisible --name "^$pattern\$" 2>/dev/null | head -n 1
 }
 
 client_area() { # "LEFT,TOP WIDTHxHEIGHT" of a window's client area on the screen
@@ -99,45 +105,44 @@ frame_on_screen() { # frame_on_screen WINDOW WIDTH HEIGHT
 
 start_desktop 1280x1024
 
-wait_titles "Quelmo"
-check "the main window opens alone" "Quelmo" "$(visible_titles)"
-main=$(window_named Quelmo)
-check "the main window's client area" "76,80 638x467" "$(client_area "$main")"
+wait_titles "$main_title"
+check "the main window opens alone" "$main_title" "$(visible_titles)"
+main=$(window_named "$main_title")
+check "the main window's client area" "$main_area" "$(client_area "$main")"
 check "the main window carries the program's icon" "yes" \
     "$(xprop -id "$main" _NET_WM_ICON | grep -q '=' && echo yes || echo no)"
 
-click "$main" 480 372 # Command4
-wait_titles "Probleme bei der Installation/beim Spielen? Warum läuft dieser Sch***- Level auf Mac nicht?"
-page=$(xdotool search --onlyvisible --name 'Probleme' | head -n 1)
-check "Command4 opens its page in place of the main window" \
-    "Probleme bei der Installation/beim Spielen? Warum läuft dieser Sch***- Level auf Mac nicht?" \
+click "$main" $command4_point
+wait_titles "$install_title"
+page=$(window_named "$install_title")
+check "Command4 opens its page in place of the main window" "$install_title" "$(visible_titles)"
+check "the page's client area" "$install_area" "$(client_area "$page")"
+
+click "$page" $install_background
+wait_titles "$main_title"
+check "the page's background returns to the main window" "$main_title" "$(visible_titles)"
+check "the main window comes back in its place" "$main_area" "$(client_area "$main")"
+
+click "$main" $switch_point # "English"
+click "$main" $command1_point
+wait_titles "$why_title_english"
+check "after the English switch the page opens in English" "$why_title_english" \
     "$(visible_titles)"
-check "the page's client area" "220,151 640x464" "$(client_area "$page")"
-
-click "$page" 310 265 # the gap between the requirements and the hints
-wait_titles "Quelmo"
-check "the page's background returns to the main window" "Quelmo" "$(visible_titles)"
-check "the main window comes back in its place" "76,80 638x467" "$(client_area "$main")"
-
-click "$main" 60 115 # "English"
-click "$main" 356 56 # Command1
-wait_titles "Why I have made a level again"
-check "after the English switch the page opens in English" "Why I have made a level again" \
+wmctrl -i -c "$(window_named "$why_title_english")"
+wait_titles "$main_title"
+check "a page closed through its frame brings the main window back" "$main_title" \
     "$(visible_titles)"
-wmctrl -i -c "$(window_named 'Why I have made a level again')"
-wait_titles "Quelmo"
-check "a page closed through its frame brings the main window back" "Quelmo" "$(visible_titles)"
 
-click "$main" 60 115 # "Deutsch"
-wait_titles "Quelmo"
-main=$(window_named Quelmo)
-click "$main" 540 200 # Command2
-wait_titles "Die Story"
-check "after the German switch the page opens in German" "Die Story" "$(visible_titles)"
-click "$(window_named 'Die Story')" 300 300
-wait_titles "Quelmo"
+click "$main" $switch_point # "Deutsch"
+wait_titles "$main_title"
+main=$(window_named "$main_title")
+click "$main" $command2_point
+wait_titles "$story_title"
+check "after the German switch the page opens in German" "$story_title" "$(visible_titles)"
+click "$(window_named "$story_title")" $story_background
+wait_titles "$main_title"
 
-wmctrl -i -c "$(window_named Quelmo)"
+wmctrl -i -c "$(window_named "$main_title")"
 status=timeout
 for _ in $(seq 100); do
     if ! kill -0 "$app" 2>/dev/null; then
@@ -154,14 +159,14 @@ stop_desktop
 
 # A screen smaller than the windows with their frames: each window goes to its top-left corner.
 start_desktop 640x480
-wait_titles "Quelmo"
-main=$(window_named Quelmo)
+wait_titles "$main_title"
+main=$(window_named "$main_title")
 sleep 0.3 # the window settles its place once its frame is known
 check "on a small screen the main window goes to its top-left corner" "at the top-left corner" \
     "$(frame_on_screen "$main" 640 480)"
-click "$main" 540 200 # Command2
-wait_titles "Die Story"
-page=$(window_named 'Die Story')
+click "$main" $command2_point
+wait_titles "$story_title"
+page=$(window_named "$story_title")
 sleep 0.3
 check "on a small screen a page goes to its top-left corner" "at the top-left corner" \
     "$(frame_on_screen "$page" 640 480)"
