@@ -121,17 +121,17 @@ private slots:
         QTest::addColumn<QByteArray>("button");
         QTest::addColumn<QByteArray>("page");
         QTest::addColumn<QPoint>("point");
-        const auto row = [](const char* tag, const char* page, const Spot& spot) {
-            QTest::newRow(tag) << QByteArray(testing::buttonOpening(page)) << QByteArray(page)
-                               << testing::at(page, spot);
+        const auto row = [](const char* page, const char* where, const Spot& spot) {
+            QTest::addRow("%s %s", page, where) << QByteArray(testing::buttonOpening(page))
+                                                << QByteArray(page) << testing::at(page, spot);
         };
-        row("Form2 left of the return hint", "Form2", leftOf("Label2"));
-        row("Form2 between text and hint", "Form2", between("Label1", "Label2"));
-        row("Form2 strip below the hint", "Form2", below("Label2"));
-        row("Form3 below the story", "Form3", below("Label1"));
-        row("Form4 gap between the columns", "Form4", between("Label3", "Label14"));
-        row("Form5 between requirements and hints", "Form5", between("Label4", "Label3"));
-        row("Form6 below the profile", "Form6", below("Text1"));
+        row("Form2", "left of the return hint", leftOf("Label2"));
+        row("Form2", "between text and hint", between("Label1", "Label2"));
+        row("Form2", "strip below the hint", below("Label2"));
+        row("Form3", "below the story", below("Label1"));
+        row("Form4", "gap between the columns", between("Label3", "Label14"));
+        row("Form5", "between requirements and hints", between("Label4", "Label3"));
+        row("Form6", "below the profile", below("Text1"));
     }
 
     void backgroundReturnsToTheMainWindow()
