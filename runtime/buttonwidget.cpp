@@ -1,9 +1,7 @@
 #include "runtime/buttonwidget.h"
 
-#include <QGlyphRun>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QTextLayout>
 #include <QtMath>
 
 #include "runtime/pictures.h"
@@ -131,33 +129,21 @@ void ButtonWidget::drawCaption(QPainter& painter, const QRect& face) const
 {
     const QFontMetrics metrics(font());
     const QRect area = face.adjusted(kTextMargin, 0, -kTextMargin, -kTextMargin);
-    const QStringList lines = wrapAtSpaces(text(), font(), area.width());
+    const WrappedText caption(text(), font(), area.width());
     painter.save();
     painter.setClipRect(face);
-    int top = area.bottom() + 1 - int(lines.size()) * metrics.height();
+    int top = area.bottom() + 1 - int(caption.lineCount()) * metrics.height();
     const QColor halo(255, 255, 255, 150);
     const QColor ink = palette().color(QPalette::ButtonText);
-    for (const QString& line : lines) {
-        // Each line is shaped once and its glyphs drawn nine times.
-        QTextLayout layout(line, font());
-        layout.beginLayout();
-        const QTextLine shaped = layout.createLine();
-        layout.endLayout();
-        const QList<QGlyphRun> runs = layout.glyphRuns();
-        const int width = qRound(shaped.cursorToX(int(line.size())));
-        const int left = area.left() + (area.width() - width) / 2;
-        // The glyphs stand on the layout's base line; they are moved onto the whole pixel row
-        // below the font's ascent.
-        const QPointF base(left, top + metrics.ascent() - shaped.ascent());
+    for (qsizetype line = 0; line < caption.lineCount(); ++line) {
+        const int left = area.left() + (area.width() - qRound(caption.lineWidth(line))) / 2;
+        const int baseline = top + metrics.ascent();
         painter.setPen(halo);
         for (const QPoint step : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1),
-                                  QPoint(-1, -1), QPoint(1, 1), QPoint(-1, 1), QPoint(1, -1)}) {
-            for (const QGlyphRun& run : runs)
-                painter.drawGlyphRun(base + step, run);
-        }
+                                  QPoint(-1, -1), QPoint(1, 1), QPoint(-1, 1), QPoint(1, -1)})
+            caption.drawLine(painter, line, left + step.x(), baseline + step.y());
         painter.setPen(ink);
-        for (const QGlyphRun& run : runs)
-            painter.drawGlyphRun(base, run);
+        caption.drawLine(painter, line, left, baseline);
         top += metrics.height();
     }
     painter.restore();

@@ -3,8 +3,6 @@
 #include <QPainter>
 #include <QResizeEvent>
 
-#include "runtime/wrap.h"
-
 namespace rt {
 
 LabelWidget::LabelWidget(QWidget* parent)
@@ -49,10 +47,10 @@ void LabelWidget::forgetLines()
     update();
 }
 
-const QStringList& LabelWidget::lines() const
+const WrappedText& LabelWidget::wrapped() const
 {
     if (!m_lines)
-        m_lines = wrapAtSpaces(m_text, font(), width());
+        m_lines.emplace(m_text, font(), width());
     return *m_lines;
 }
 
@@ -62,11 +60,10 @@ void LabelWidget::paintEvent(QPaintEvent*)
     painter.setClipRect(rect());
     painter.setPen(m_color);
     const QFontMetrics metrics(font());
+    const WrappedText& text = wrapped();
     int top = 0;
-    for (const QString& line : lines()) {
-        if (top >= height())
-            break;
-        painter.drawText(QPoint(0, top + metrics.ascent()), line);
+    for (qsizetype line = 0; line < text.lineCount() && top < height(); ++line) {
+        text.drawLine(painter, line, 0, top + metrics.ascent());
         top += metrics.height();
     }
 }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "runtime/clickable.h"
+#include "runtime/wrap.h"
 
 namespace rt {
 
@@ -18,7 +19,7 @@ public:
     QString text() const { return m_text; }
     void setText(const QString& text);
     void setTextColor(const QColor& color);
-    const QStringList& lines() const;
+    QStringList lines() const { return wrapped().lines(); }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -27,9 +28,10 @@ protected:
 
 private:
     void forgetLines();
+    const WrappedText& wrapped() const;
 
     QString m_text;
-    mutable std::optional<QStringList> m_lines;
+    mutable std::optional<WrappedText> m_lines;
     QColor m_color;
 };
 
