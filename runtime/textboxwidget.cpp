@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QTextBlockFormat>
 #include <QTextCursor>
+#include <QTextEdit>
 
 namespace rt {
 
@@ -13,35 +14,65 @@ constexpr int kMargin = 3;
 } // namespace
 
 TextBoxWidget::TextBoxWidget(QWidget* parent, bool locked)
-    : QTextEdit(parent)
+    : QWidget(parent)
+    , m_locked(locked)
 {
-    setAcceptRichText(false);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    document()->setDocumentMargin(kMargin);
-    setReadOnly(locked);
-    if (locked) // read-only still lets the keyboard move and select, as a box with the focus should
-        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setFocusPolicy(Qt::StrongFocus);
 }
 
 void TextBoxWidget::setText(const QString& text)
 {
-    QString lines = text;
-    lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    setPlainText(lines);
-    applyLineHeight();
+    m_text = text;
+    m_text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (m_editor) {
+        m_editor->setPlainText(m_text);
+        applyLineHeight();
+    }
 }
 
 QString TextBoxWidget::text() const
 {
-    return toPlainText().replace(u'\n', QLatin1String("\r\n"));
+    const QString lines = m_editor ? m_editor->toPlainText() : m_text;
+    return QString(lines).replace(u'\n', QLatin1String("\r\n"));
+}
+
+void TextBoxWidget::showEvent(QShowEvent* event)
+{
+    if (!m_editor)
+        makeEditor();
+    QWidget::showEvent(event);
+}
+
+void TextBoxWidget::makeEditor()
+{
+    m_editor = new QTextEdit(this);
+    m_editor->setGeometry(rect());
+    m_editor->setAcceptRichText(false);
+    m_editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_editor->document()->setDocumentMargin(kMargin);
+    m_editor->setReadOnly(m_locked);
+    if (m_locked) // read-only still lets the keyboard move and select, as a box with the focus
+                  // should
+        m_editor->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_editor->setFocusPolicy(Qt::StrongFocus);
+    m_editor->setPlainText(m_text);
+    applyLineHeight();
+    setFocusProxy(m_editor);
+    m_editor->show();
+}
+
+void TextBoxWidget::resizeEvent(QResizeEvent* event)
+{
+    if (m_editor)
+        m_editor->setGeometry(rect());
+    QWidget::resizeEvent(event);
 }
 
 void TextBoxWidget::changeEvent(QEvent* event)
 {
-    QTextEdit::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange && m_editor)
         applyLineHeight();
 }
 
@@ -51,10 +82,10 @@ void TextBoxWidget::applyLineHeight()
 {
     QTextBlockFormat format;
     format.setLineHeight(font().pixelSize(), QTextBlockFormat::FixedHeight);
-    QTextCursor cursor(document());
+    QTextCursor cursor(m_editor->document());
     cursor.select(QTextCursor::Document);
     cursor.mergeBlockFormat(format);
-    moveCursor(QTextCursor::Start);
+    m_editor->moveCursor(QTextCursor::Start);
 }
 
 } // namespace rt

@@ -162,6 +162,12 @@ void clickAt(QWidget* window, QPoint pixel)
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, pixel);
 }
 
+bool focusIn(const QWidget* window, const QWidget* control)
+{
+    const QWidget* focus = window->focusWidget();
+    return focus && (focus == control || control->isAncestorOf(focus));
+}
+
 void saveSnapshot(QWidget* window, const QString& name)
 {
     QDir().mkpath(QStringLiteral(QUELMO_SNAPSHOT_DIR));

@@ -71,6 +71,9 @@ void initProgram();
 // control lies under it. A point outside the window fails the test.
 void clickAt(QWidget* window, QPoint pixel);
 
+// Whether the window's focus lies in the control: on it, or on a widget inside it.
+bool focusIn(const QWidget* window, const QWidget* control);
+
 // Writes a picture of the window under build/snapshots/, for anyone to look at.
 void saveSnapshot(QWidget* window, const QString& name);
 

@@ -213,7 +213,7 @@ private slots:
         QVERIFY(english->isVisible());
         QVERIFY(!shows(quelmo::Form6(), "Text1"));
         QCOMPARE(english->text(), englishProfile);
-        QCOMPARE(quelmo::Form6()->window()->focusWidget(), english);
+        QVERIFY(testing::focusIn(quelmo::Form6()->window(), english));
     }
 
     void germanSwitch_data()

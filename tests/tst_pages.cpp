@@ -207,11 +207,10 @@ private slots:
         for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Space, Qt::Key_Return, Qt::Key_Escape})
             QTest::keyClick(window->windowHandle(), key);
         QVERIFY(testing::form(page)->isVisible());
-        QWidget* focus = window->focusWidget();
         if (page == "Form6")
-            QCOMPARE(focus, quelmo::Form6()->control("Text1")->widget());
+            QVERIFY(testing::focusIn(window, quelmo::Form6()->control("Text1")->widget()));
         else
-            QCOMPARE(focus, nullptr);
+            QCOMPARE(window->focusWidget(), nullptr);
     }
 
     // Nine lines, each ended by CR LF, with the field labels of each language.
@@ -269,7 +268,7 @@ private slots:
         QVERIFY(german->isVisible());
         QVERIFY(!english->isVisible());
         QCOMPARE(german->geometry(), english->geometry());
-        QCOMPARE(window->focusWidget(), german);
+        QVERIFY(testing::focusIn(window, german));
         QVERIFY(static_cast<rt::TextBoxWidget*>(german)->isReadOnly());
         testing::clickAt(window, german->geometry().center());
         QWidget* clicked = window->childAt(german->geometry().center());
