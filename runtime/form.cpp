@@ -47,6 +47,7 @@ Status Form::Show()
     return operate("Show", Reach::LoadedFirst, [this] {
         m_window->show();
         m_window->activateWindow();
+        m_window->decodePictures();
         return code::Ok;
     });
 }
@@ -123,14 +124,14 @@ void Form::build()
 {
     const FormDesign& d = design();
     const PixelBox client = clientArea(d);
-    Pictures pictures;
-    auto* window = new FormWindow(pictures(d.picture), QSize(client.width, client.height));
+    auto* window = new FormWindow(d.picture, QSize(client.width, client.height));
     window->setWindowTitle(fromDesignText(d.caption));
     window->setStoredPlace(QRect(client.left, client.top, client.width, client.height));
 
     std::vector<std::pair<int, QWidget*>> byTabIndex;
     for (const ControlDesign& c : d.controls) {
-        BuiltControl built = controlKind(c.kind).build(c, window, pictures, clickOf(c.name));
+        BuiltControl built =
+            controlKind(c.kind).build(c, window, window->pictures(), clickOf(c.name));
         byTabIndex.emplace_back(c.tabIndex, built.widget);
         m_controls.push_back(std::make_shared<Control>(m_host, d.name, c, std::move(built)));
     }

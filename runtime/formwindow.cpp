@@ -19,8 +19,8 @@ QMargins lastFrameSeen;
 
 } // namespace
 
-FormWindow::FormWindow(const Picture& background, QSize clientSize)
-    : m_background(background)
+FormWindow::FormWindow(const char* background, QSize clientSize)
+    : m_background(m_pictures(background))
 {
     // The platform's own frame, less the maximize button: the client area has one fixed size.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -14,7 +14,14 @@ namespace rt {
 // control covers, since every control takes the clicks inside its box.
 class FormWindow : public Clickable<QWidget> {
 public:
-    FormWindow(const Picture& background, QSize clientSize);
+    FormWindow(const char* background, QSize clientSize);
+
+    // The pictures of the window and its controls.
+    Pictures& pictures() { return m_pictures; }
+
+    // Decodes the pictures now, rather than when they are first drawn: called right after the
+    // window was asked to show, the decoding runs while the window manager maps the window.
+    void decodePictures() const { m_pictures.decodeAll(); }
 
     // The controls in TabIndex order; Tab follows it and the first that can take the focus
     // gets it when the window shows.
@@ -36,6 +43,7 @@ private:
     QPoint placeOnScreen(const QMargins& frame) const;
     void placeWithItsFrame();
 
+    Pictures m_pictures;
     Picture m_background;
     QRect m_storedPlace;
     bool m_placedWithItsFrame = false;

@@ -30,6 +30,12 @@ Picture Pictures::operator()(const char* path)
     return it->second;
 }
 
+void Pictures::decodeAll() const
+{
+    for (const auto& [path, picture] : m_pictures)
+        picture.pixmap();
+}
+
 void drawPicture(QPainter& painter, QPoint corner, const Picture& picture)
 {
     const qreal scale = painter.device()->devicePixelRatioF();

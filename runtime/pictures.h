@@ -34,6 +34,9 @@ class Pictures {
 public:
     Picture operator()(const char* path);
 
+    // Decodes every picture that is not decoded yet.
+    void decodeAll() const;
+
 private:
     std::map<std::string_view, Picture> m_pictures;
 };
