@@ -1,7 +1,6 @@
 #include "tests/support.h"
 
 #include <QAbstractButton>
-#include <QDir>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -168,13 +167,7 @@ bool focusIn(const QWidget* window, const QWidget* control)
     return focus && (focus == control || control->isAncestorOf(focus));
 }
 
-void saveSnapshot(QWidget* window, const QString& name)
-{
-    QDir().mkpath(QStringLiteral(QUELMO_SNAPSHOT_DIR));
-    window->grab().save(QStringLiteral(QUELMO_SNAPSHOT_DIR "/%1.png").arg(name));
-}
-
-void settle()
+void runPendingEvents()
 {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -74,11 +74,9 @@ void clickAt(QWidget* window, QPoint pixel);
 // Whether the window's focus lies in the control: on it, or on a widget inside it.
 bool focusIn(const QWidget* window, const QWidget* control);
 
-// Writes a picture of the window under build/snapshots/, for anyone to look at.
-void saveSnapshot(QWidget* window, const QString& name);
 
 // Lets posted events run and frees windows that were unloaded.
-void settle();
+void runPendingEvents();
 
 } // namespace testing
 

@@ -458,7 +458,7 @@ private slots:
             QCOMPARE(testing::windowStates(), QString());
         } else {
             QCOMPARE(rt::Runtime::global().exitStatus(), std::optional<int>());
-            testing::settle();
+            testing::runPendingEvents();
             QCOMPARE(observedWindows(), stateLeft);
         }
 

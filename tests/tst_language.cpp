@@ -137,7 +137,6 @@ private slots:
             QStringLiteral(
                 "Form1:shown Form2:hidden Form3:hidden Form4:hidden Form5:hidden Form6:hidden"));
         const rt::FormRef form = testing::form(window);
-        testing::saveSnapshot(form->window(), QString::fromLatin1(window.toLower()) + "-english");
         QTEST(form->window()->windowTitle(), "caption");
         for (const auto& [control, text] : texts)
             QCOMPARE(testing::textOf(form, control), text);

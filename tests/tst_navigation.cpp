@@ -38,7 +38,6 @@ private slots:
         QVERIFY(quelmo::Form1()->control("Label2")->widget()->isVisible());
         QVERIFY(!quelmo::Form1()->control("Label1")->widget()->isVisible());
         QCOMPARE(main->focusWidget(), quelmo::Form1()->control("Command1")->widget());
-        testing::saveSnapshot(main, QStringLiteral("form1"));
     }
 
     void tabMovesThroughTheButtonsInTabIndexOrder()
@@ -110,9 +109,6 @@ private slots:
         QWidget* pageWindow = testing::form(page)->window();
         QTEST(pageWindow->windowTitle(), "caption");
         QTEST(pageWindow->geometry(), "clientArea");
-        if (input == Input::Mouse)
-            testing::saveSnapshot(pageWindow,
-                                  QString::fromLatin1(testing::form(page)->name()).toLower());
     }
 
     // Every page returns from its background and brings the main window back as it was hidden.

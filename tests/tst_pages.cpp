@@ -286,7 +286,6 @@ private slots:
         QFETCH(QByteArray, page);
         testing::Fresh fresh;
         QWidget* window = openPage(page);
-        testing::saveSnapshot(window, QString::fromLatin1(page.toLower()));
         const QImage withTexts = window->grab().toImage();
         QRegion boxes;
         for (const rt::ControlDesign& control : testing::form(page)->design().controls) {

@@ -361,7 +361,7 @@ private slots:
         QVERIFY(!Alpha()->isLoaded());
         QVERIFY(!window || !window->isVisible());
         QVERIFY(Beta()->isVisible());
-        testing::settle();
+        testing::runPendingEvents();
         QVERIFY(!window);
         QVERIFY(fresh.errors().empty());
     }
@@ -388,7 +388,7 @@ private slots:
         } else {
             testing::clickAt(window, close->geometry().center());
         }
-        testing::settle();
+        testing::runPendingEvents();
         QCOMPARE(ran, QStringList{"Alpha.Close"});
         QVERIFY(!Alpha()->isLoaded());
         QVERIFY(Beta()->isVisible());
