@@ -74,7 +74,6 @@ void clickAt(QWidget* window, QPoint pixel);
 // Whether the window's focus lies in the control: on it, or on a widget inside it.
 bool focusIn(const QWidget* window, const QWidget* control);
 
-
 // Lets posted events run and frees windows that were unloaded.
 void runPendingEvents();
 
