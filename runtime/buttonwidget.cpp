@@ -45,6 +45,13 @@ void ButtonWidget::keyPressEvent(QKeyEvent* event)
     QAbstractButton::keyPressEvent(event);
 }
 
+void ButtonWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange)
+        m_face = QImage();
+    QAbstractButton::changeEvent(event);
+}
+
 void ButtonWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -65,8 +72,9 @@ void ButtonWidget::paintEvent(QPaintEvent*)
 }
 
 // Drawing a caption with its halo takes many passes over the text, so the raised face, which the
-// button shows nearly all the time, is drawn into an image once and reused. The image has the
-// format of the window's backing store, so that the text blends as it would on the screen.
+// button shows nearly all the time, is drawn into an image once and reused. The image is 32-bit
+// RGB, as a window's backing store is on a screen of 24 or 32 bits, so that the text blends in it
+// as it would on the screen.
 const QImage& ButtonWidget::raisedFace(const QRect& face)
 {
     const FaceKey key{text(), font(), face.size(), devicePixelRatioF()};

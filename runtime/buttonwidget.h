@@ -19,8 +19,9 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void showPressed(bool pressed) override { setDown(pressed); }
-    void deliverClick() override { click(); }
+    void raiseClick() override { click(); }
 
 private:
     void drawFace(QPainter& painter, const QRect& face, QPoint shift) const;
@@ -30,8 +31,8 @@ private:
 
     Picture m_picture;
 
-    // The raised face with its picture and caption, kept until the caption, the font, the size or
-    // the display scale changes.
+    // The raised face with its picture and caption, kept until the caption, the font, the size,
+    // the colours or the display scale change.
     struct FaceKey {
         QString text;
         QFont font;

@@ -24,7 +24,7 @@ protected:
     virtual void showPressed(bool) {}
 
     // Delivers the Click.
-    virtual void deliverClick()
+    virtual void raiseClick()
     {
         if (onClick)
             onClick();
@@ -55,7 +55,7 @@ protected:
             showPressed(false);
         m_pressed = false;
         if (clicked)
-            deliverClick();
+            raiseClick();
     }
 
 private:

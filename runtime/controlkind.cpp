@@ -13,7 +13,7 @@ namespace rt {
 
 namespace {
 
-// Place and font come first, so that a text is laid out once, in its box.
+// Place and font come before the text, which is laid out in its box when it is first drawn.
 void place(QWidget* widget, const ControlDesign& design)
 {
     const PixelBox box = pixelBox(design);
@@ -38,7 +38,7 @@ BuiltControl buildButton(const ControlDesign& design, QWidget* window, Pictures&
                          const std::function<void()>& onClick)
 {
     const Picture picture =
-        design.graphical && design.picture ? pictures(design.picture) : Picture();
+        design.graphical && design.picture ? pictures.picture(design.picture) : Picture();
     auto* button = new ButtonWidget(window, picture);
     place(button, design);
     button->setText(fromDesignText(design.text));

@@ -19,8 +19,8 @@ struct BuiltControl {
 };
 
 // What the runtime knows of one kind of control: the name of the interface through which it is
-// written, and how it is built from a design. A new kind of control is one more row of these, and
-// nothing else in the runtime.
+// written, and how it is built from a design. A new kind of control is a value of Kind, its
+// widget, and one more row of these; nothing else in the runtime changes.
 struct ControlKind {
     Kind kind;
     const char* interface;

@@ -146,7 +146,7 @@ void Form::build()
             me->m_host.frameClosed(*me);
     };
     m_window = window;
-    m_host.loaded(*this);
+    m_host.formLoaded(*this);
 }
 
 // The window disappears at once but is freed only once control is back in the event loop,

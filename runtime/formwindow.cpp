@@ -20,7 +20,7 @@ QMargins lastFrameSeen;
 } // namespace
 
 FormWindow::FormWindow(const char* background, QSize clientSize)
-    : m_background(m_pictures(background))
+    : m_background(background ? m_pictures.picture(background) : Picture())
 {
     // The platform's own frame, less the maximize button: the client area has one fixed size.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -29,7 +29,7 @@ public:
     virtual void frameClosed(Form& form) = 0;
 
     // The window was built from its design.
-    virtual void loaded(const Form& form) = 0;
+    virtual void formLoaded(const Form& form) = 0;
 
 protected:
     ~FormHost() = default;

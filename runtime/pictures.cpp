@@ -8,6 +8,9 @@
 #include <cstdint>
 
 #if defined(Q_OS_LINUX)
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <sys/mman.h>
 #include <unistd.h>
 #endif
@@ -15,6 +18,29 @@
 namespace rt {
 
 namespace {
+
+#if defined(Q_OS_LINUX)
+// Whether the bytes lie in a read-only mapping of a file, such as the program's own constant
+// data: the system can then always read them again from the file.
+bool inReadOnlyFile(std::uintptr_t start, std::uintptr_t end)
+{
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line)) {
+        std::istringstream fields(line);
+        std::uintptr_t from = 0;
+        std::uintptr_t to = 0;
+        char dash = 0;
+        std::string permissions, offset, device;
+        unsigned long inode = 0;
+        fields >> std::hex >> from >> dash >> to >> permissions >> offset >> device >> std::dec >>
+            inode;
+        if (from <= start && end <= to)
+            return permissions[1] == '-' && inode != 0;
+    }
+    return false;
+}
+#endif
 
 // The encoded bytes of a picture built into the program are read once, to decode it. Their pages
 // need not stay in the program's memory afterwards, so the system is told it may take them back;
@@ -25,7 +51,7 @@ void releasePages(const uchar* data, qint64 size)
     const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
     const std::uintptr_t start = (std::uintptr_t(data) + page - 1) & ~(page - 1);
     const std::uintptr_t end = (std::uintptr_t(data) + std::uintptr_t(size)) & ~(page - 1);
-    if (end > start)
+    if (end > start && inReadOnlyFile(start, end))
         madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
 #else
     Q_UNUSED(data);
@@ -48,7 +74,7 @@ QImage decode(const char* path)
 } // namespace
 
 Picture::Picture(const char* path)
-    : m_shared(std::make_shared<Shared>(Shared{path, {}}))
+    : m_shared(std::make_shared<Shared>(Shared{path, {}, false}))
 {
 }
 
@@ -57,12 +83,14 @@ const QPixmap& Picture::pixmap() const
     static const QPixmap none;
     if (!m_shared)
         return none;
-    if (m_shared->pixmap.isNull())
+    if (!m_shared->decoded) {
         m_shared->pixmap = QPixmap::fromImage(decode(m_shared->path));
+        m_shared->decoded = true;
+    }
     return m_shared->pixmap;
 }
 
-Picture Pictures::operator()(const char* path)
+Picture Pictures::picture(const char* path)
 {
     auto [it, added] = m_pictures.try_emplace(path);
     if (added)

@@ -23,6 +23,7 @@ private:
     struct Shared {
         const char* path;
         QPixmap pixmap;
+        bool decoded = false; // a picture that cannot be decoded is tried once
     };
     std::shared_ptr<Shared> m_shared;
 };
@@ -32,7 +33,8 @@ private:
 // window that was ever shown, discarded ones included.
 class Pictures {
 public:
-    Picture operator()(const char* path);
+    // The picture at a resource path, shared with every control of the window that shows it.
+    Picture picture(const char* path);
 
     // Decodes every picture that is not decoded yet.
     void decodeAll() const;

@@ -154,7 +154,7 @@ void Runtime::setLoadObserver(std::function<void(const Form&)> observer)
     m_loadObserver = std::move(observer);
 }
 
-void Runtime::loaded(const Form& form)
+void Runtime::formLoaded(const Form& form)
 {
     if (m_loadObserver)
         m_loadObserver(form);

@@ -25,7 +25,7 @@ public:
 
     void deliverClick(Form& form, Handler handler) override;
     void frameClosed(Form& form) override;
-    void loaded(const Form& form) override;
+    void formLoaded(const Form& form) override;
 
     const std::vector<FormRef>& instances() const { return m_instances; }
     bool anyLoaded() const;

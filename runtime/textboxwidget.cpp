@@ -52,12 +52,14 @@ void TextBoxWidget::makeEditor()
     m_editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_editor->document()->setDocumentMargin(kMargin);
     m_editor->setReadOnly(m_locked);
-    if (m_locked) // read-only still lets the keyboard move and select, as a box with the focus
-                  // should
+    // Read-only still lets the keyboard move and select, as a box with the focus should.
+    if (m_locked)
         m_editor->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_editor->setFocusPolicy(Qt::StrongFocus);
     m_editor->setPlainText(m_text);
     applyLineHeight();
+    // The editor takes the box's place in the window's Tab order, and the focus given to the box.
+    QWidget::setTabOrder(this, m_editor);
     setFocusProxy(m_editor);
     m_editor->show();
 }

@@ -103,7 +103,10 @@ void WrappedText::drawLine(QPainter& painter, qsizetype index, qreal left, qreal
     // under or through text, so such a font draws its lines as text.
     const QFont& font = m_layout->font();
     if (font.underline() || font.strikeOut() || font.overline()) {
+        painter.save();
+        painter.setFont(font);
         painter.drawText(QPointF(left, baseline), line(index));
+        painter.restore();
         return;
     }
     const Line& range = m_lines[std::size_t(index)];

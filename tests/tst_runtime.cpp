@@ -1,7 +1,9 @@
 // The form runtime's contracts, on small windows of its own that know nothing of the viewer.
 
 #include <QApplication>
+#include <QFile>
 #include <QPointer>
+#include <QResource>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -10,6 +12,7 @@
 
 #include "runtime/fonts.h"
 #include "runtime/labelwidget.h"
+#include "runtime/pictures.h"
 #include "runtime/placement.h"
 #include "runtime/runtime.h"
 #include "tests/support.h"
@@ -116,6 +119,47 @@ constexpr rt::FormDesign kGammaDesign{.name = "Gamma",
                                       .picture = ":/none.bmp",
                                       .controls = kGammaControls};
 
+// A text box between two buttons, in the stored order and in the Tab order.
+constexpr rt::ControlDesign kDeltaControls[] = {
+    {.name = "First",
+     .kind = rt::Kind::CommandButton,
+     .left = 150,
+     .top = 150,
+     .width = 900,
+     .height = 600,
+     .font = {"Arial", 9},
+     .tabIndex = 0,
+     .text = "First"},
+    {.name = "Box",
+     .kind = rt::Kind::TextBox,
+     .left = 150,
+     .top = 900,
+     .width = 2400,
+     .height = 600,
+     .font = {"Courier", 9.75},
+     .tabIndex = 1,
+     .text = "one\r\ntwo\r\n",
+     .locked = true},
+    {.name = "Last",
+     .kind = rt::Kind::CommandButton,
+     .left = 1650,
+     .top = 150,
+     .width = 900,
+     .height = 600,
+     .font = {"Arial", 9},
+     .tabIndex = 2,
+     .text = "Last"},
+};
+
+constexpr rt::FormDesign kDeltaDesign{.name = "Delta",
+                                      .caption = "Delta",
+                                      .clientLeft = 1500,
+                                      .clientTop = 1500,
+                                      .clientWidth = 3000,
+                                      .clientHeight = 1800,
+                                      .picture = ":/none.bmp",
+                                      .controls = kDeltaControls};
+
 rt::FormRef Alpha();
 rt::FormRef Beta();
 
@@ -169,6 +213,7 @@ constexpr rt::Binding kBetaClicks[] = {{nullptr, Beta_Form_Click}};
 const rt::FormClass kAlpha{kAlphaDesign, kAlphaClicks};
 const rt::FormClass kBeta{kBetaDesign, kBetaClicks};
 const rt::FormClass kGamma{kGammaDesign};
+const rt::FormClass kDelta{kDeltaDesign};
 
 rt::FormRef Alpha()
 {
@@ -183,6 +228,11 @@ rt::FormRef Beta()
 rt::FormRef Gamma()
 {
     return rt::Runtime::global().defaultInstance(kGamma);
+}
+
+rt::FormRef Delta()
+{
+    return rt::Runtime::global().defaultInstance(kDelta);
 }
 
 // A point of Alpha's client area that no control covers.
@@ -711,6 +761,41 @@ private slots:
         QFETCH(QRect, area);
         const QMargins frame(4, 25, 4, 5); // a title bar above, thin borders elsewhere
         QTEST(rt::clientPlace(stored, frame, area), "place");
+    }
+
+    // A picture is decoded from where its resource lies. Built into the program, the pages of its
+    // encoded bytes are given back afterwards; registered from the program's own memory they must
+    // stay, or the next window to show the picture would decode nothing.
+    void pictureFromResourcesInMemoryDecodesAgain()
+    {
+        QFile file(QStringLiteral(QUELMO_FIXTURE_PICTURES));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray resources = file.readAll();
+        const auto* data = reinterpret_cast<const uchar*>(resources.constData());
+        QVERIFY(QResource::registerResource(data, QStringLiteral("/fixture")));
+        const QImage first = rt::Picture(":/fixture/mountain-range.bmp").pixmap().toImage();
+        const QImage again = rt::Picture(":/fixture/mountain-range.bmp").pixmap().toImage();
+        QVERIFY(QResource::unregisterResource(data, QStringLiteral("/fixture")));
+        QCOMPARE(first.size(), QSize(245, 140));
+        QCOMPARE(again, first);
+    }
+
+    // Tab follows TabIndex through every control that takes the focus, a text box included, and
+    // the first of them has the focus when the window shows.
+    void tabFollowsTabIndex()
+    {
+        testing::Fresh fresh;
+        rt::check(Delta()->Show());
+        QWidget* window = Delta()->window();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QWidget* first = Delta()->control("First")->widget();
+        QWidget* box = Delta()->control("Box")->widget();
+        QWidget* last = Delta()->control("Last")->widget();
+        QVERIFY(testing::focusIn(window, first));
+        for (QWidget* next : {box, last, first, box}) {
+            QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+            QVERIFY(testing::focusIn(window, next));
+        }
     }
 };
 
