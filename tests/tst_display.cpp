@@ -117,7 +117,8 @@ private slots:
         }
         // Drawn pixel for pixel, every device pixel would be a copy of one of the four picture
         // pixels around it. Smoothed, those that lie between pixels of different colours are
-        // mixtures: even in the darkest, flattest picture a third of them.
+        // mixtures: even in the darkest, flattest picture about a third of them, so at most nine
+        // in ten may be copies.
         int copies = 0;
         for (const QPoint& at : background) {
             const QPointF centre((at.x() + 0.5) / scale - 0.5, (at.y() + 0.5) / scale - 0.5);

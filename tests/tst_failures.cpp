@@ -3,9 +3,9 @@
 // whether the program runs on or ends.
 //
 // The expected state comes from a small model of the windows, fed with the steps of each handler
-// as listed below: every step before the failing one takes effect, the failing one does nothing
-// but load the window it reaches, and the handler stops there. The model is built from the stored
-// designs and the English texts, so it knows nothing of how the handlers are written.
+// as listed below in the order that each must keep: every step before the failing one takes
+// effect, the failing one does nothing but load the window it reaches, and the handler stops
+// there. The model is built from the stored designs and the English texts, not from the handlers.
 
 #include <QTest>
 #include <QWidget>
@@ -29,11 +29,7 @@ const QPoint kPageBackground{1, 1}; // no page has a control in its corner
 
 const char* const kWindows[] = {"Form1", "Form2", "Form3", "Form4", "Form5", "Form6"};
 
-// The page that each of the main window's buttons opens.
-const std::pair<const char*, const char*> kButtons[] = {
-    {"Command1", "Form2"}, {"Command2", "Form3"}, {"Command3", "Form4"},
-    {"Command4", "Form5"}, {"Command5", "Form6"},
-};
+const char* const kPages[] = {"Form2", "Form3", "Form4", "Form5", "Form6"};
 
 QString interfaceOf(rt::Kind kind)
 {
@@ -351,21 +347,12 @@ private:
 
 enum class Handler { Button, Return, English, German };
 
-const char* buttonOf(const QByteArray& page)
-{
-    for (const auto& [button, opened] : kButtons) {
-        if (page == opened)
-            return button;
-    }
-    qFatal("no button opens %s", page.constData());
-}
-
 // Clicks what runs the handler, as a user does.
 void runHandler(Handler handler, const QByteArray& page)
 {
     switch (handler) {
     case Handler::Button:
-        testing::clickButton(buttonOf(page));
+        testing::clickButton(testing::buttonOpening(page));
         break;
     case Handler::Return:
         testing::clickAt(testing::form(page)->window(), kPageBackground);
@@ -396,11 +383,11 @@ private slots:
         QTest::addColumn<QStringList>("stateLeft");
         QTest::addColumn<bool>("programEnds");
 
-        for (const auto& [button, page] : kButtons) {
-            addRows(QStringLiteral("%1_Click").arg(QLatin1String(button)), false, Handler::Button,
-                    page, startUpSteps(), buttonSteps(page));
+        for (const char* page : kPages) {
+            addRows(QStringLiteral("%1_Click").arg(QLatin1String(testing::buttonOpening(page))),
+                    false, Handler::Button, page, startUpSteps(), buttonSteps(page));
         }
-        for (const auto& [button, page] : kButtons) {
+        for (const char* page : kPages) {
             addRows(QStringLiteral("%1 Form_Click").arg(QLatin1String(page)), false,
                     Handler::Return, page, startUpSteps() + buttonSteps(page), returnSteps(page));
         }

@@ -230,11 +230,8 @@ private slots:
         testing::Fresh fresh;
         testing::startMainWindow();
         clickSwitch();
-        for (const QString& page : pagesVisited) {
-            const int number = page.mid(4).toInt();
-            openAndClose(QByteArray("Command" + QByteArray::number(number - 1)).constData(),
-                         page.toLatin1());
-        }
+        for (const QString& page : pagesVisited)
+            openAndClose(testing::buttonOpening(page.toLatin1()), page.toLatin1());
         QWidget* englishMain = quelmo::Form1()->window();
         clickSwitch();
         QVERIFY(fresh.errors().empty());

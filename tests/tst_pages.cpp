@@ -53,12 +53,7 @@ class PagesTest : public QObject {
 private slots:
     void initTestCase() { testing::initProgram(); }
 
-    void pageIsBuiltFromItsDesign_data()
-    {
-        QTest::addColumn<QByteArray>("page");
-        for (const char* page : {"Form2", "Form3", "Form4", "Form5", "Form6"})
-            QTest::newRow(page) << QByteArray(page);
-    }
+    void pageIsBuiltFromItsDesign_data() { everyPage(); }
 
     // Every label shows its design's text after opening, and again after a return and a second
     // opening, which builds the page afresh: a change made at run time does not survive.
@@ -192,12 +187,7 @@ private slots:
         QCOMPARE(quelmo::Form1()->isVisible(), !stays);
     }
 
-    void noKeyReturns_data()
-    {
-        QTest::addColumn<QByteArray>("page");
-        for (const char* page : {"Form2", "Form3", "Form4", "Form5", "Form6"})
-            QTest::newRow(page) << QByteArray(page);
-    }
+    void noKeyReturns_data() { everyPage(); }
 
     void noKeyReturns()
     {
@@ -258,7 +248,8 @@ private slots:
         }
     }
 
-    // The German box shows with the focus in it; the hidden English one takes no click.
+    // The German box shows with the focus in it and takes no typing; the hidden English one takes
+    // no click.
     void profileBoxes()
     {
         testing::Fresh fresh;
@@ -269,7 +260,11 @@ private slots:
         QVERIFY(!english->isVisible());
         QCOMPARE(german->geometry(), english->geometry());
         QVERIFY(testing::focusIn(window, german));
-        QVERIFY(static_cast<rt::TextBoxWidget*>(german)->isReadOnly());
+        const QString profile = static_cast<rt::TextBoxWidget*>(german)->text();
+        QTest::keyClicks(window->focusWidget(), QStringLiteral("typed"));
+        QTest::keyClick(window->focusWidget(), Qt::Key_Delete);
+        QTest::keyClick(window->focusWidget(), Qt::Key_Return);
+        QCOMPARE(static_cast<rt::TextBoxWidget*>(german)->text(), profile); // the box is locked
         testing::clickAt(window, german->geometry().center());
         QWidget* clicked = window->childAt(german->geometry().center());
         QVERIFY(clicked == german || german->isAncestorOf(clicked));
@@ -279,7 +274,7 @@ private slots:
     }
 
     // Outside every control's box, a page looks the same with and without its texts.
-    void labelsDrawNothingOutsideTheirBoxes_data() { noKeyReturns_data(); }
+    void labelsDrawNothingOutsideTheirBoxes_data() { everyPage(); }
 
     void labelsDrawNothingOutsideTheirBoxes()
     {
@@ -307,6 +302,14 @@ private slots:
         }
         QCOMPARE(differences, 0);
         QVERIFY(withTexts != withoutTexts); // the texts did draw inside their boxes
+    }
+
+private:
+    static void everyPage()
+    {
+        QTest::addColumn<QByteArray>("page");
+        for (const char* page : {"Form2", "Form3", "Form4", "Form5", "Form6"})
+            QTest::newRow(page) << QByteArray(page);
     }
 };
 

@@ -14,9 +14,9 @@ inline const QString kIconFile = QStringLiteral("quelmo.ico");
 const QStringList& pictureFiles();
 QStringList paintedFiles();
 
-// Paints one file and encodes it: a picture as an uncompressed 24-bit bitmap, which is all the
-// viewer's resource loader accepts, the icon as an icon file. Throws std::invalid_argument for a
-// name the painter does not make.
+// Paints one file and encodes it: a picture as an uncompressed 24-bit bitmap, as the program's
+// pictures are built in, the icon as an icon file. Throws std::invalid_argument for a name the
+// painter does not make.
 QByteArray paintFile(const QString& name);
 
 } // namespace paint
