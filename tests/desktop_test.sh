@@ -32,18 +32,29 @@ stop_desktop() {
 }
 trap 'stop_desktop; rm -rf "$workdir"' EXIT
 
-start_desktop() { # start_desktop WIDTHxHEIGHT: an X server, a window manager, and the viewer
-    local number=$((100 + $$ % 400))
-    while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do
-        number=$((number + 1))
+# Gives up with a message when CONDITION (a command) is not true within 20 seconds.
+wait_for() { # wait_for WHAT CONDITION...
+    local what=$1
+    shift
+    for _ in $(seq 400); do
+        "$@" && return 0
+        sleep 0.05
     done
-    export DISPLAY=:$number
-    Xvfb "$DISPLAY" -screen 0 "$1x24" -dpi 96 -nolisten tcp >"$workdir/x.log" 2>&1 &
+    echo "FAIL: $what within 20 s"
+    return 1
+}
+
+start_desktop() { # start_desktop WIDTHxHEIGHT: an X server, a window manager, and the viewer
+    # The server picks a free display itself and writes its number once it takes connections.
+    rm -f "$workdir/display" "$workdir/wm-ready"
+    Xvfb -displayfd 3 -screen 0 "$1x24" -dpi 96 -nolisten tcp 3>"$workdir/display" \
+        >"$workdir/x.log" 2>&1 &
     xserver=$!
-    for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$number" ] && break; sleep 0.05; done
-    openbox --sm-disable >"$workdir/wm.log" 2>&1 &
+    wait_for "no X server" test -s "$workdir/display" || exit 1
+    export DISPLAY=:$(head -n 1 "$workdir/display")
+    openbox --sm-disable --startup "touch $workdir/wm-ready" >"$workdir/wm.log" 2>&1 &
     wm=$!
-    sleep 0.5
+    wait_for "no window manager" test -e "$workdir/wm-ready" || exit 1
     env -u QT_QPA_PLATFORM "$program" >"$workdir/program.log" 2>&1 &
     app=$!
 }
@@ -65,7 +76,7 @@ visible_titles() {
 
 # Waits until the visible windows have exactly these titles (one per line, sorted).
 wait_titles() {
-    for _ in $(seq 100); do
+    for _ in $(seq 400); do
         [ "$(visible_titles)" == "$1" ] && return 0
         sleep 0.05
     done
@@ -85,6 +96,16 @@ client_area() { # "LEFT,TOP WIDTHxHEIGHT" of a window's client area on the scree
 
 click() { # click WINDOW X Y, in client pixels
     xdotool mousemove --window "$1" "$2" "$3" click 1
+}
+
+# A window settles its place once the window manager has framed it: waits for that, for at most
+# 20 seconds, and lets the check after it say where the window stayed.
+wait_frame() { # wait_frame WINDOW EXPECTED, on the 640 x 480 screen
+    for _ in $(seq 400); do
+        [ "$(frame_on_screen "$1" 640 480)" == "$2" ] && return 0
+        sleep 0.05
+    done
+    return 1
 }
 
 # Where a window's frame lies on a screen of WIDTH x HEIGHT: "inside", "at the top-left corner",
@@ -144,7 +165,7 @@ wait_titles "$main_title"
 
 wmctrl -i -c "$(window_named "$main_title")"
 status=timeout
-for _ in $(seq 100); do
+for _ in $(seq 400); do
     if ! kill -0 "$app" 2>/dev/null; then
         wait "$app"
         status=$?
@@ -161,13 +182,13 @@ stop_desktop
 start_desktop 640x480
 wait_titles "$main_title"
 main=$(window_named "$main_title")
-sleep 0.3 # the window settles its place once its frame is known
+wait_frame "$main" "at the top-left corner"
 check "on a small screen the main window goes to its top-left corner" "at the top-left corner" \
     "$(frame_on_screen "$main" 640 480)"
 click "$main" $command2_point
 wait_titles "$story_title"
 page=$(window_named "$story_title")
-sleep 0.3
+wait_frame "$page" "at the top-left corner"
 check "on a small screen a page goes to its top-left corner" "at the top-left corner" \
     "$(frame_on_screen "$page" 640 480)"
 stop_desktop
